@@ -1,0 +1,47 @@
+# DLLs under their Windows names, in every preset.
+
+# add_dll(<name> [<source>...] [EXPORTS <symbol>... | DEF_FILE <file>])
+#
+# Exports the given symbols and nothing else; without a list, all of its own.
+function(add_dll name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" DEF_FILE EXPORTS)
+    add_library(${name} SHARED ${arg_UNPARSED_ARGUMENTS})
+    set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".dll")
+
+    if(arg_DEF_FILE)
+        limit_exports(${name} ${arg_DEF_FILE})
+    elseif(arg_EXPORTS)
+        export_symbols(${name} ${arg_EXPORTS})
+    elseif(WIN32)
+        target_link_options(${name} PRIVATE LINKER:--export-all-symbols,--exclude-libs,ALL)
+    endif()
+endfunction()
+
+# export_symbols(<target> <symbol>...)
+function(export_symbols target)
+    list(JOIN ARGN "\n" lines)
+    file(CONFIGURE OUTPUT ${target}.def CONTENT "EXPORTS\n${lines}\n")
+    limit_exports(${target} ${CMAKE_CURRENT_BINARY_DIR}/${target}.def)
+endfunction()
+
+function(limit_exports target def_file)
+    if(WIN32)
+        target_sources(${target} PRIVATE ${def_file})
+        return()
+    endif()
+    read_exports(${def_file} symbols)
+    list(JOIN symbols ";\n" lines)
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
+    file(CONFIGURE OUTPUT ${script} CONTENT "{\nglobal:\n${lines};\nlocal: *;\n};\n")
+    target_link_options(${target} PRIVATE LINKER:--version-script=${script},--no-undefined,-Bsymbolic)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
+endfunction()
+
+# read_exports(<def file> <variable for the list of its symbols>)
+function(read_exports def_file variable)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${def_file})
+    file(STRINGS ${def_file} symbols REGEX "^[A-Za-z_]")
+    list(REMOVE_ITEM symbols EXPORTS)
+    list(TRANSFORM symbols REPLACE " .*" "")
+    set(${variable} ${symbols} PARENT_SCOPE)
+endfunction()

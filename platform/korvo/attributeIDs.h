@@ -1,0 +1,55 @@
+// The IDs of the framework's attributes. Any 32-bit value is a valid tAttributeID; those in use here have names.
+#pragma once
+
+#include <cstdint>
+
+namespace nVDKVXA100 {
+
+enum tAttributeID : uint32_t {
+    kNoAttribute = 0,
+
+    // Every channel.
+    kChannelTypeAttribute = 0x187F,
+
+    // What a channel of each type measures or generates.
+    kAnalogInputUsageAttribute = 0x0695,
+    kAnalogOutputUsageAttribute = 0x1108,
+    kCounterInputUsageAttribute = 0x18A0,
+    kCounterOutputUsageAttribute = 0x18B5,
+    kAuxiliaryUsageAttribute = 0x303D,
+
+    // Analog input.
+    kAccelChargeSensitivityUnitsAttribute = 0x3114,
+    kAccelSensitivityUnitsAttribute = 0x219C,
+    kAccelUnitsAttribute = 0x0673,
+    kChargeUnitsAttribute = 0x3112,
+    kCJCSourceAttribute = 0x1035,
+    kCurrentRMSUnitsAttribute = 0x17E3,
+    kCurrentUnitsAttribute = 0x0701,
+    kExcitationSourceAttribute = 0x17F4,
+    kFrequencyUnitsAttribute = 0x0806,
+    kResistanceConfigAttribute = 0x1881,
+    kResistanceUnitsAttribute = 0x0955,
+    kRosetteTypeAttribute = 0x2FFE,
+    kRTDTypeAttribute = 0x1032,
+    kShuntResistorLocationAttribute = 0x17F2,
+    kStrainConfigAttribute = 0x0982,
+    kStrainUnitsAttribute = 0x0981,
+    kTemperatureUnitsAttribute = 0x1033,
+    kTerminalConfigAttribute = 0x1097,
+    kThermocoupleTypeAttribute = 0x1050,
+    kVoltageRMSUnitsAttribute = 0x17E2,
+    kVoltageUnitsAttribute = 0x1094,
+
+    // Timing.
+    kSampleModeAttribute = 0x1300,
+    kSamplesPerChannelAttribute = 0x1310,
+    kSampleRateAttribute = 0x1344,
+    kSampleTimingTypeAttribute = 0x1347,
+
+    // The reader.
+    kReadTimeoutAttribute = 0x1224,
+    kWaveformAttributeModeAttribute = 0x1225,
+};
+
+} // namespace nVDKVXA100

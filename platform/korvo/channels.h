@@ -1,0 +1,65 @@
+// Creating virtual channels. Every creator needs the task's lock, and appends the names that it made to `created`.
+#pragma once
+
+#include <korvo/enumerations.h>
+#include <korvo/errorReporter.h>
+
+namespace nVDMSAI100 {
+
+class tTask;
+
+using namespace nVDKVXA100;
+
+/// The parameters of a creator: its own stand between the two texts and the list.
+template <class... Own>
+using tChannelCreator = void(tTask* task, const tWideString& physicalChannel, const tWideString& nameToAssign, Own...,
+                             tList<tWideString>& created, tStatus2& status);
+
+using tText = const tWideString&;
+
+tChannelCreator<int32_t, tChannelType, tLineGrouping, tText> KAPICreateChannel;
+
+tChannelCreator<tTerminalConfiguration, double, double, tVoltageUnits, tText> KAPICreateAIVoltageChan;
+tChannelCreator<tTerminalConfiguration, double, double, tVoltageUnits, tText> KAPICreateAIVoltageRMSChan;
+tChannelCreator<tTerminalConfiguration, double, double, tCurrentUnits, tCurrentShuntResistorLocation, double, tText>
+    KAPICreateAICurrentChan;
+tChannelCreator<tTerminalConfiguration, double, double, tCurrentUnits, tCurrentShuntResistorLocation, double, tText>
+    KAPICreateAICurrentRMSChan;
+tChannelCreator<double, double, tFrequencyUnits, double, double, tText> KAPICreateAIFreqVoltageChan;
+tChannelCreator<double, double, tResistanceUnits, tResistanceConfiguration, tExcitationSource, double, tText>
+    KAPICreateAIResistanceChan;
+
+tChannelCreator<tTerminalConfiguration, double, double, tChargeUnits, tText> KAPICreateAIChargeChan;
+tChannelCreator<tTerminalConfiguration, double, double, tAccelUnits, double, tAccelChargeSensitivityUnits, tText>
+    KAPICreateAIAccelChargeChan;
+tChannelCreator<tTerminalConfiguration, double, double, tAccelUnits, double, tAccelSensitivityUnits, tExcitationSource,
+                double, uint32_t, tText>
+    KAPICreateAIAccel4WireDCVoltageChan;
+
+tChannelCreator<double, double, tTemperatureUnits, tThermocoupleType, tCJCSource, double, tText>
+    KAPICreateAIThrmcplChan;
+tChannelCreator<double, double, tTemperatureUnits, tRTDType, tResistanceConfiguration, tExcitationSource, double,
+                double>
+    KAPICreateAIRTDChan;
+tChannelCreator<double, double, tTemperatureUnits, tResistanceConfiguration, tExcitationSource, double, double, double,
+                double>
+    KAPICreateAIThrmstrChanIex;
+tChannelCreator<double, double, tTemperatureUnits, tResistanceConfiguration, tExcitationSource, double, double, double,
+                double, double>
+    KAPICreateAIThrmstrChanVex;
+
+tChannelCreator<double, double, tStrainUnits, tStrainGageBridgeType, double, double, tExcitationSource, double, double,
+                double, double, tText>
+    KAPICreateAIStrainGageChan;
+
+/// Makes the raw strain channels and the channels that are calculated from them.
+void KAPICreateAIRosetteStrainGageChan(tTask* task, tText physicalChannel, tText nameToAssign, double minVal,
+                                       double maxVal, tStrainGageRosetteType rosetteType, double gageOrientation,
+                                       const tVector<tStrainGageRosetteMeasurementType>& measurementTypes,
+                                       tStrainGageBridgeType strainConfig, double leadWireResist,
+                                       tExcitationSource excitSource, double excitValue, double gageFactor,
+                                       double nominalGageResist, double poissonRatio,
+                                       iLocalizedStringResourceCallback* strings, tList<tWideString>& created,
+                                       tList<tWideString>& calculated, tStatus2& status);
+
+} // namespace nVDMSAI100

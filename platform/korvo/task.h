@@ -1,0 +1,59 @@
+// The task object. Its fields may be touched only under its lock.
+#pragma once
+
+#include <korvo/containers.h>
+#include <korvo/enumerations.h>
+#include <korvo/status.h>
+
+namespace nVDMSAI100 {
+
+class iTaskReader;
+
+class tChannelListCache {
+public:
+    /// An empty list, for a creation function to put the names of its new channels in.
+    tList<tWideString>& getChannelListForInitialization();
+    /// Names the text that the list above stands for.
+    void initializeChannelString(const tWideString& text, tStatus2& status);
+
+private:
+    tList<tWideString> _names;
+    tWideString _text;
+};
+
+/// What a task keeps from one read to the next on behalf of its caller.
+struct tReadCache {
+    /// The last timeout that was written to the reader.
+    double timeout = 0;
+    // Where the current waveform read puts each channel.
+    tVector<void*> analogDestinations;
+    tVector<void*> digitalDestinations;
+};
+
+class iWaitForNextSampleClockExpert {
+public:
+    virtual void wait(double timeout, uint32_t& isLate, tStatus2& status) = 0;
+
+protected:
+    ~iWaitForNextSampleClockExpert() = default;
+};
+
+class tTask {
+public:
+    /// Needs only a reference on the task's mutex, not the lock.
+    virtual void abort(tStatus2& status) = 0;
+
+    /// May leave the expert NULL: such a task has nothing to wait for.
+    void initializeWaitForNextSampleClockExperttInterface(tStatus2& status);
+
+    iTaskReader* reader = nullptr; ///< NULL for a task that cannot be read
+    tReadCache readCache;
+    nVDKVXA100::tWaveformAttributeMode waveformAttributeMode{};
+    tChannelListCache channelListCache;
+    iWaitForNextSampleClockExpert* waitForNextSampleClockExpert = nullptr;
+
+protected:
+    ~tTask() = default;
+};
+
+} // namespace nVDMSAI100

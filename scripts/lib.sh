@@ -1,0 +1,44 @@
+# What the scripts share. Source it; it changes to the root of the repository.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+readonly build_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest)
+readonly wine_packages=(wine wine64)
+
+# Installs those of the given Debian packages that are missing.
+install_packages() {
+    local missing=() package as_root=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing ${missing[*]}" >&2
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+configure() {
+    cmake --preset "$1" --log-level=WARNING --no-warn-unused-cli >/dev/null
+}
+
+# build <preset> [<target>...]
+build() {
+    local preset=$1
+    shift
+    configure "$preset"
+    cmake --build --preset "$preset" ${1:+--target "$@"} >&2
+}
+
+# Starts a Wine of the project's own, with no display, and stops it when the script ends.
+start_wine() {
+    export WINEPREFIX=$PWD/build/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml,winedbg.exe='
+    unset DISPLAY WAYLAND_DISPLAY
+    mkdir -p "$WINEPREFIX"
+    trap 'wineserver -k || true' EXIT
+    # Wine's services would hold on to our output and keep whoever reads it waiting.
+    wineserver -p </dev/null &>/dev/null || true
+    wineboot </dev/null &>/dev/null
+}

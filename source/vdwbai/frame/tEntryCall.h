@@ -1,0 +1,137 @@
+#pragma once
+
+#include "frame/arguments.h"
+#include "frame/tTaskLock.h"
+
+namespace nVDWBAI100 {
+
+/// Where the caller wants the error text: a handle, a pointer to its handle variable, or nowhere.
+class tErrorText {
+public:
+    tErrorText() = default;
+    tErrorText(HostStringHandle handle) : _handle(handle) {}
+    tErrorText(HostStringHandle* variable) : _variable(variable) {}
+
+    HostStringInput get() const { return _variable ? *_variable : _handle; }
+
+    /// NULL when no text could reach the caller.
+    HostStringHandle* variable() { return _handle ? &_handle : _variable; }
+
+private:
+    HostStringHandle _handle = nullptr;
+    HostStringHandle* _variable = nullptr;
+};
+
+/// What the trace shows of the error text, and when there is one.
+struct tErrorPolicy {
+    /// "extendedErrorInfoForPeek": the text of this call's error.
+    bool tracesOwnText = false;
+    /// The name of an entry that shows the caller's handle as it stands, or NULL for none.
+    const char* callerTextEntry = nullptr;
+    /// A warning that gets a text as an error does.
+    int32_t explainedWarning = 0;
+    /// Whether the text leaves out the name of the call's task.
+    bool withoutTaskName = false;
+};
+
+inline constexpr tErrorPolicy kOwnTextEntry{.tracesOwnText = true};
+inline constexpr tErrorPolicy kCallerTextEntry{.callerTextEntry = "extendedErrorInfo"};
+inline constexpr tErrorPolicy kNoErrorEntry{};
+
+/// One call of an export. It holds the status and keeps the order that all exports share:
+///
+///     trace inputs, lock, (convert, call, write back,) trace outputs, unlock, error text.
+///
+/// An export builds one, calls `traceInputs` (even with none), does its work and returns `finish`.
+class [[nodiscard]] tEntryCall {
+public:
+    /// `traceName` may be kUntraced. The policy must outlive the call.
+    tEntryCall(const char* traceName, tTask* task, tErrorText errorText, const tErrorPolicy& policy = kOwnTextEntry)
+        : _trace(traceName), _task(task), _errorText(errorText), _policy(policy)
+    {}
+    tEntryCall(const char* traceName, tErrorText errorText, const tErrorPolicy& policy = kOwnTextEntry)
+        : tEntryCall(traceName, nullptr, errorText, policy)
+    {}
+    /// For an export without error text.
+    explicit tEntryCall(const char* traceName, tTask* task = nullptr) : tEntryCall(traceName, task, {}, kNoErrorEntry)
+    {}
+
+    tStatus2& status() { return _status; }
+    tTask* task() const { return _task; }
+
+    /// For an export that has to look its task up first.
+    void setTask(tTask* task) { _task = task; }
+    /// For an export that has no task, but a name for the error text to show.
+    void setTaskName(HostStringInput name) { _taskName = name; }
+
+    template <class... Arguments>
+    [[gnu::always_inline]] void traceInputs(const Arguments&... inputs)
+    {
+        if (_trace.isOpen()) [[unlikely]] {
+            (inputs.trace(_trace), ...);
+            _trace.endInputs();
+        }
+    }
+
+    // Both answer whether the task may be touched. What they take is held until `unlockTask` or the end of the call.
+    [[nodiscard]] bool lockTask();
+    [[nodiscard]] bool referenceTask();
+
+    // `finish` takes these two steps after it has traced the outputs. An export may take them earlier.
+    void unlockTask();
+    void writeErrorText();
+
+    /// Ends the call and answers its status code.
+    template <class... Arguments>
+    [[nodiscard, gnu::always_inline]] int32_t finish(const Arguments&... outputs)
+    {
+        if (_trace.isOpen()) [[unlikely]] {
+            (outputs.trace(_trace), ...);
+            endTrace();
+        }
+        return leave();
+    }
+
+private:
+    bool hasErrorText() const;
+    void explain(HostStringHandle* variable) const;
+    void endTrace();
+    int32_t leave();
+
+    tCallTrace _trace;
+    tStatus2 _status;
+    tTaskLock _lock;
+    tTask* _task;
+    HostStringInput _taskName = nullptr;
+    tErrorText _errorText;
+    const tErrorPolicy& _policy;
+    bool _errorTextWritten = false;
+};
+
+/// The whole of an export that hands its task and its arguments to one framework function under the task's lock.
+template <class Function, class... Arguments>
+[[gnu::always_inline]] inline int32_t callWithTaskLocked(const char* traceName, tTask* task, tErrorText errorText,
+                                                         Function&& function, const Arguments&... arguments)
+{
+    tEntryCall call(traceName, task, errorText);
+    call.traceInputs(TaskName{task}, arguments...);
+
+    if (call.lockTask()) {
+        callFramework(function, call.status(), TaskName{task}, arguments...);
+    }
+    return call.finish();
+}
+
+/// The whole of an export that hands its arguments to one framework function and has no task.
+template <class Function, class... Arguments>
+[[gnu::always_inline]] inline int32_t callWithoutTask(const char* traceName, tErrorText errorText, Function&& function,
+                                                      const Arguments&... arguments)
+{
+    tEntryCall call(traceName, errorText);
+    call.traceInputs(arguments...);
+
+    callFramework(function, call.status(), arguments...);
+    return call.finish();
+}
+
+} // namespace nVDWBAI100

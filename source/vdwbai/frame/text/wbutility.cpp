@@ -1,0 +1,27 @@
+#include "frame/text/wbutility.h"
+
+#include "frame/host/nWBConvert/strings.h"
+#include "frame/status/report.h"
+#include "frame/text/nString.h"
+
+#include <korvo/nameLists.h>
+
+namespace nVDWBAI100 {
+
+void requireSingleName(tAttributeID attribute, HostStringInput names, tWideString& name, tStatus2& status)
+{
+    convertHostStringToWideWithStatus(names, name, status);
+    filterWhiteSpaceW(name, status);
+    trimWhitespace(name, status);
+
+    tVector<tWideString> entries;
+    cpStringWcToVector(name, entries, status);
+    if (entries.size() > 1) {
+        tReport()
+            .addAttribute(attribute)
+            .add(kNameCountItem, static_cast<uint32_t>(entries.size()))
+            .raise(kErrorMoreThanOneName, status);
+    }
+}
+
+} // namespace nVDWBAI100

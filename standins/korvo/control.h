@@ -1,0 +1,103 @@
+// The stand-in for the Korvo framework, as tests and examples see it.
+//
+// It has one device, "Dev1", with in0 to in15, out0 to out3, port0 to port2 of line0 to line7 each, and counter0 to
+// counter3.
+#pragma once
+
+#include "standins/common/allocations.h"
+#include "standins/common/journal.h"
+
+#include <korvo/attributes.h>
+
+namespace nStandIn::korvo {
+
+/// The codes that the stand-in raises on its own account.
+enum tCode : int32_t {
+    kErrorAborted = -290001,
+    kErrorTimeout = -290002,
+    kErrorUnknownDevice = -290003,
+    kErrorUnknownPhysicalChannel = -290004,
+    kErrorChannelNameInUse = -290005,
+    kErrorNoChannels = -290006,
+    kErrorChannelCount = -290007,
+    kErrorFormat = -290008,
+    kErrorBadRange = -290009,
+    kErrorUnknownObject = -290010,
+    kErrorBadDefinition = -290011,
+    kErrorStoreBusy = -290012,
+    kErrorTaskRunning = -290013,
+    kErrorTooManyTasks = -290014,
+    kErrorNotExternalizable = -290015,
+};
+
+/// Back to a fresh framework: no tasks, stores as they came, nothing scripted.
+void reset();
+
+/// A scripted error takes the place of the function's work; a scripted warning comes on top of it. A task shows as
+/// `task`, or as `locked task` while somebody holds its lock.
+tJournal& journal();
+
+/// The platform layer's memory, and the storage sessions that are open.
+tAllocations& allocations();
+
+/// What the platform layer's event log and the status library's trace have received since the last call.
+std::vector<std::string> takeLog();
+
+struct tBehaviour {
+    /// Reads and waits block until their timeout, or until the task is stopped, aborted or destroyed.
+    std::atomic<bool> blocks = false;
+    /// A read of more samples delivers only these, and then reports `shortReadCode`.
+    std::atomic<uint64_t> readLimit = UINT64_MAX;
+    std::atomic<int32_t> shortReadCode = 0;
+    /// The samples per channel that a strategy is given at a time.
+    std::atomic<uint32_t> batchSize = 7;
+    std::atomic<uint32_t> rawBitsPerSample = 16;
+    /// Task control tells its caller to leave the pending events alone.
+    std::atomic<bool> keepsEvents = false;
+    /// The string-pack classes make objects that are no string packs.
+    std::atomic<bool> hasBrokenStringPacks = false;
+};
+tBehaviour& behaviour();
+
+/// Returns once some thread is blocked in a read or a wait.
+void waitUntilBlocked();
+
+/// Destroyed tasks count until nobody holds a reference on them.
+int liveTasks();
+bool isLocked(nVDMSAI100::tTask* task);
+bool isReferenced(nVDMSAI100::tTask* task);
+
+/// The task's own timing or reader attribute; NULL when it has none.
+nVDMEL200::iAttribute* findAttribute(nVDMSAI100::tTask* task, uint32_t id);
+/// From now on the task's timing queries for `id` answer with these, which the caller keeps alive.
+void setTimingAttributes(nVDMSAI100::tTask* task, uint32_t id, std::vector<nVDMEL200::iAttribute*> attributes);
+
+/// Adds objects to the store at `location`. The text has one object to a line, a child indented by one blank more than
+/// its parent: the storage class, a blank, the name, and for a channel a semicolon and its physical channel. The
+/// classes are 14796 for a task, 1 for a channel and 2 for a device.
+void addToStore(const std::string& location, const std::string& text);
+/// In the same form.
+std::string describeStore(const std::string& location);
+
+/// The unscaled sample `index` of Dev1/in`input`: a triangle wave, higher and faster from each input to the next.
+inline int16_t analogCounts(uint32_t input, uint64_t index)
+{
+    const auto phase = static_cast<int32_t>(index * (input + 1) % 64);
+    return static_cast<int16_t>(1000 * static_cast<int32_t>(input) + 25 * std::min(phase, 64 - phase));
+}
+
+inline double analogVolts(uint32_t input, uint64_t index)
+{
+    return analogCounts(input, index) / 1024.0;
+}
+
+/// Sample `index` of a digital line; the lines of all ports are numbered through from 0.
+inline uint8_t lineState(uint32_t line, uint64_t index)
+{
+    return index / (line + 1) % 2;
+}
+
+/// The t0 of a task's first sample, in seconds.
+constexpr int64_t kStartTime = 1000;
+
+} // namespace nStandIn::korvo

@@ -1,0 +1,81 @@
+// What the parts of the framework stand-in share.
+#pragma once
+
+#include "standins/korvo/control.h"
+
+#include <source_location>
+
+namespace nStandIn::korvo {
+
+using namespace nVDKVXA100;
+using namespace nVDMDBG100;
+using namespace nVDMSAI100;
+
+// The codes that callers know from the real framework.
+constexpr int32_t kErrorMemoryFull = -50352;
+constexpr int32_t kErrorWrongClass = -89000;
+constexpr int32_t kErrorInvalidValue = -200077;
+constexpr int32_t kErrorTaskNameInUse = -200089;
+constexpr int32_t kErrorNoSuchAttribute = -200452;
+constexpr int32_t kErrorNoTask = -200604;
+
+// What the control interface hands out, for the hot paths to reach without a call.
+extern tJournal theJournal;
+extern tBehaviour theBehaviour;
+
+/// Takes `code` unless the status already holds something at least as bad.
+void report(tStatus2& status, int32_t code, const iStatusDescription* description = nullptr,
+            std::source_location where = std::source_location::current());
+
+/// Reports `code` unless `condition` holds. Answers whether the status is free of errors afterwards.
+inline bool expect(bool condition, int32_t code, tStatus2& status,
+                   std::source_location where = std::source_location::current())
+{
+    if (!condition) [[unlikely]] {
+        report(status, code, nullptr, where);
+        return false;
+    }
+    return status.isNotFatal();
+}
+
+/// Reports `code` together with the name that caused it.
+void reportName(tStatus2& status, int32_t code, std::u16string_view name,
+                std::source_location where = std::source_location::current());
+
+/// A status and the function that it was given to.
+struct tCall {
+    tCall(tStatus2& callStatus, const char* name = __builtin_FUNCTION()) : status(callStatus), function(name) {}
+
+    tStatus2& status;
+    const char* function;
+};
+
+/// The first step of a framework function: `if (enter(status, arguments...))`. It journals the call, applies what is
+/// scripted, and answers whether there is work to do.
+template <class... Arguments>
+bool enter(tCall call, const Arguments&... arguments)
+{
+    if (theJournal.isOn() && call.status.isNotFatal()) [[unlikely]] {
+        report(call.status, theJournal.record(call.function, arguments...));
+    }
+    return call.status.isNotFatal();
+}
+
+/// These write to a caller's container and report a lack of memory.
+void deliver(std::u16string_view text, tWideString& output, tStatus2& status);
+void deliver(const std::vector<std::u16string>& texts, tVector<tWideString>& output, tStatus2& status);
+
+/// Names differ only in the case of ASCII letters here.
+std::u16string lowerCase(std::u16string_view name);
+inline bool isSameName(std::u16string_view first, std::u16string_view second)
+{
+    return lowerCase(first) == lowerCase(second);
+}
+
+/// The single names of a list, with its ranges expanded.
+std::vector<std::u16string> expandNames(std::u16string_view list, tStatus2& status);
+
+void resetTasks();
+void resetStores();
+
+} // namespace nStandIn::korvo

@@ -1,0 +1,232 @@
+#include "standins/korvo/storage/store.h"
+
+using namespace nStandIn;
+using namespace nStandIn::korvo;
+
+namespace {
+
+const tStoredObject* findByID(const tObjects& objects, const tSSGUID& id, tStatus2& status)
+{
+    const auto found = std::ranges::find(objects, id, &tStoredObject::id);
+    return expect(found != objects.end(), kErrorUnknownObject, status) ? &*found : nullptr;
+}
+
+void appendIDs(const tObjects& objects, tVector<tSSGUID>& ids, tStatus2& status)
+{
+    for (const tStoredObject& object : objects) {
+        expect(status.isFatal() || ids.push_back(object.id), kErrorMemoryFull, status);
+    }
+}
+
+} // namespace
+
+namespace nVDMS100 {
+
+class iStorageSession final : public tPlatformAllocated,
+                              public nVDMHWCF100::iHardwareConfiguration,
+                              private nVDMHWCF100::iDeviceConfiguration {
+public:
+    explicit iStorageSession(std::shared_ptr<tStore> opened) : store(std::move(opened)) {}
+
+    const iDeviceConfiguration& getDeviceConfiguration() const override { return *this; }
+
+    const std::shared_ptr<tStore> store;
+
+private:
+    void getConfiguredDevices(tVector<tSSGUID>& devices, tStatus2& status) const override
+    {
+        if (enter(status)) {
+            appendIDs(topObjects(store->snapshot(), kDeviceClass), devices, status);
+        }
+    }
+
+    void getDeviceIdentifier(const tSSGUID& device, tWideString& identifier, tStatus2& status) const override
+    {
+        const tObjects objects = store->snapshot();
+        if (const tStoredObject* object = findByID(objects, device, status)) {
+            deliver(object->name, identifier, status);
+        }
+    }
+};
+
+tURL::tURL(const tWideString& location, tStatus2& status)
+{
+    deliver(location, _text, status);
+}
+
+tInMemoryStorageURL::tInMemoryStorageURL(const tSSGUID& id, std::u16string_view host, tStatus2& status)
+{
+    deliver(std::u16string(host).append(kInMemoryMark) + toUtf16(describe(id.data1)), _text, status);
+}
+
+/// One text form serves every file format.
+tStringStorageURL::tStringStorageURL(const tWideString& text, tFileFormat format, tStatus2& status)
+{
+    if (enter(status, format)) {
+        deliver(std::u16string(kStringStoreMark).append(text.view()), _text, status);
+    }
+}
+
+iStorageSession* tStorageSessionBuilderAndBroker::getSession(const tURL& location, tStatus2& status)
+{
+    return nVDDPAI100::getSession(location.getAsString().c_str(), status);
+}
+
+void tStorageSessionBuilderAndBroker::releaseSession(iStorageSession* session, tStatus2& status)
+{
+    nVDDPAI100::releaseSession(session, status);
+}
+
+struct tPropertyBag::tContents : tPlatformAllocated {
+    tStoredObject object;
+};
+
+tPropertyBag::tPropertyBag() : contents(new tContents) {}
+
+tPropertyBag::~tPropertyBag()
+{
+    delete contents;
+}
+
+/// A reader has one unless the status that it was made with holds an error. It keeps the store alive.
+struct tStorageSessionReaderWithLock::tView : tPlatformAllocated {
+    explicit tView(std::shared_ptr<tStore> viewed) : store(std::move(viewed)), objects(store->snapshot()) {}
+
+    std::shared_ptr<tStore> store;
+    tObjects objects;
+    bool isWriter = false;
+};
+
+tStorageSessionReaderWithLock::tStorageSessionReaderWithLock(iStorageSession* session, tStatus2& status)
+{
+    if (expect(session != nullptr, kErrorUnknownObject, status)) {
+        _view = new tView(session->store);
+        expect(_view != nullptr, kErrorMemoryFull, status);
+    }
+}
+
+tStorageSessionReaderWithLock::~tStorageSessionReaderWithLock()
+{
+    if (_view && _view->isWriter) {
+        _view->store->hasWriter = false;
+    }
+    delete _view;
+}
+
+void tStorageSessionReaderWithLock::getObjectGUIDFromName(tStorageClass storageClass, const tWideString& name,
+                                                          tSSGUID& object, tStatus2& status) const
+{
+    if (!enter(status, storageClass, name)) {
+        return;
+    }
+    if (const tStoredObject* found = findByName(_view->objects, storageClass, name)) {
+        object = found->id;
+    } else {
+        reportName(status, kErrorUnknownObject, name);
+    }
+}
+
+void tStorageSessionReaderWithLock::getChildren(const tSSGUID& object, tVector<tSSGUID>& children,
+                                                tStatus2& status) const
+{
+    if (enter(status) && findByID(_view->objects, object, status)) {
+        appendIDs(childrenOf(_view->objects, object), children, status);
+    }
+}
+
+tStorageClass tStorageSessionReaderWithLock::getStorageClassForObject(const tSSGUID& object, tStatus2& status) const
+{
+    const tStoredObject* found = enter(status) ? findByID(_view->objects, object, status) : nullptr;
+    return found ? found->storageClass : tStorageClass{};
+}
+
+void tStorageSessionReaderWithLock::getPropertyBag(const tSSGUID& object, tPropertyBag& properties,
+                                                   tStatus2& status) const
+{
+    if (const tStoredObject* found = enter(status) ? findByID(_view->objects, object, status) : nullptr) {
+        properties.contents->object = *found;
+    }
+}
+
+tStorageSessionWriterWithLock::tStorageSessionWriterWithLock(iStorageSession* session, tStatus2& status)
+    : tStorageSessionReaderWithLock(session, status)
+{
+    if (status.isNotFatal() && expect(!_view->store->hasWriter.exchange(true), kErrorStoreBusy, status)) {
+        _view->isWriter = true;
+        _view->objects = _view->store->snapshot(); // the last writer may have saved since
+    }
+}
+
+void tStorageSessionWriterWithLock::addObject(tStorageClass storageClass, const tPropertyBag& properties,
+                                              tStatus2& status)
+{
+    if (status.isNotFatal() && enter(status, storageClass, properties.contents->object.name)) {
+        _view->objects.emplace_back(properties.contents->object).storageClass = storageClass;
+    }
+}
+
+void tStorageSessionWriterWithLock::deleteObject(const tSSGUID& object, uint32_t withChildren, tStatus2& status)
+{
+    if (!enter(status, withChildren) || !findByID(_view->objects, object, status)) {
+        return;
+    }
+    for (const tStoredObject& child : withChildren ? childrenOf(_view->objects, object) : tObjects()) {
+        deleteObject(child.id, withChildren, status);
+    }
+    std::erase_if(_view->objects, [&](const tStoredObject& stored) { return stored.id == object; });
+}
+
+void tStorageSessionWriterWithLock::save(tStatus2& status)
+{
+    if (enter(status)) {
+        _view->store->publish(_view->objects);
+    }
+}
+
+void tStorageSessionSpecReaderWithLock::appendAllChannelSpecifications(tVector<tChannelSpecification>& channels,
+                                                                       tStatus2& status) const
+{
+    if (!enter(status)) {
+        return;
+    }
+    for (const tStoredObject& channel : topObjects(_view->objects, kChannelClass)) {
+        const std::u16string physical = channel.physicalChannel();
+        tWideString name;
+        tWideString device;
+        deliver(channel.name, name, status);
+        deliver(physical.substr(0, physical.find(u'/')), device, status);
+        expect(status.isFatal() || channels.push_back({std::move(name), std::move(device)}), kErrorMemoryFull, status);
+    }
+}
+
+} // namespace nVDMS100
+
+namespace nVDDPAI100 {
+
+using nVDMS100::iStorageSession;
+
+iStorageSession* getSession(const char16_t* location, tStatus2& status)
+{
+    if (!enter(status, location)) {
+        return nullptr;
+    }
+    std::shared_ptr store = openStore(location, status);
+    iStorageSession* session = status.isFatal() ? nullptr : new iStorageSession(std::move(store));
+    expect(session != nullptr, kErrorMemoryFull, status);
+    return session;
+}
+
+void releaseSession(iStorageSession* session, tStatus2& status)
+{
+    if (status.isNotFatal()) {
+        delete session;
+        enter(status);
+    }
+}
+
+const nVDMHWCF100::iHardwareConfiguration* getMHWConfigPtrForSession(iStorageSession* session, tStatus2& status)
+{
+    return enter(status) ? session : nullptr;
+}
+
+} // namespace nVDDPAI100

@@ -1,0 +1,74 @@
+// One store in memory for each location. A location is a key, never a file to open.
+#pragma once
+
+#include "standins/korvo/framework.h"
+
+#include <korvo/storage.h>
+
+#include <variant>
+
+namespace nStandIn::korvo {
+
+constexpr tStorageClass kChannelClass{1};
+constexpr tStorageClass kDeviceClass{2};
+
+/// The attribute of a saved channel that holds its physical channel.
+constexpr uint32_t kPhysicalChannelAttribute = 1;
+
+/// The attribute values that a store can hold: one of these types, or a vector of it.
+template <class... Types>
+using tValueOrVector = std::variant<tSSGUID, tSSTimeAbsolute, Types..., std::vector<Types>...>;
+using tStoredValue = tValueOrVector<int32_t, uint32_t, int64_t, uint64_t, double, std::u16string>;
+
+struct tStoredObject {
+    std::u16string physicalChannel() const;
+
+    tSSGUID id{};
+    tStorageClass storageClass{};
+    std::u16string name;
+    tSSGUID parent{}; ///< all zero at the top
+    std::vector<tSSGUID> dependencies;
+    std::map<uint32_t, tStoredValue> attributes;
+};
+
+/// In the order in which they were added.
+using tObjects = std::vector<tStoredObject>;
+
+/// Readers take a snapshot of what was last saved, so they never wait for a writer.
+class tStore {
+public:
+    explicit tStore(tObjects objects) : _objects(std::move(objects)) {}
+
+    tObjects snapshot();
+    void publish(tObjects objects);
+
+    std::atomic<bool> hasWriter = false;
+
+private:
+    std::mutex _mutex;
+    tObjects _objects;
+};
+
+constexpr std::u16string_view kInMemoryMark = u":INMEMORY=";
+/// What follows this at the start of a location is the whole of a store.
+constexpr std::u16string_view kStringStoreMark = u"STRING=";
+
+std::shared_ptr<tStore> openStore(std::u16string_view location, tStatus2& status);
+
+/// The text form is the one that `addToStore` takes.
+tObjects parseObjects(std::u16string_view text, tStatus2& status);
+
+tObjects childrenOf(const tObjects& objects, const tSSGUID& parent);
+/// Those of one class that have no parent.
+tObjects topObjects(const tObjects& objects, tStorageClass storageClass);
+const tStoredObject* findByName(const tObjects& objects, tStorageClass storageClass, std::u16string_view name);
+
+struct tSaved {
+    tStoredObject object;
+    tObjects children;
+};
+
+/// A name that an in-memory store does not have is looked up in the default store.
+tSaved findSaved(std::u16string_view location, tStorageClass storageClass, std::u16string_view name, tStatus2& status);
+
+} // namespace nStandIn::korvo

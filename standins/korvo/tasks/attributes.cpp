@@ -1,0 +1,117 @@
+#include "standins/korvo/tasks/task.h"
+
+#include <korvo/reportItems.h>
+
+using namespace nStandIn::korvo;
+using namespace nVDMEL200;
+
+namespace nStandIn::korvo {
+
+tAttributeSet::tAttributeSet(std::span<const tAttributeRow> table, iStateValidator& validator)
+{
+    for (const tAttributeRow& row : table) {
+        const auto make = [&]<class T>(const T& value) {
+            const auto attribute = std::make_shared<tAttributeOf<T>>(row.id);
+            attribute->stateValidator = &validator;
+            attribute->state = tValueState::kDefault;
+            attribute->defaultValue = attribute->desiredValue = attribute->actualValue = value;
+            _attributes[row.id] = attribute;
+        };
+        std::visit(make, row.defaultValue);
+    }
+}
+
+iAttribute* tAttributeSet::find(tAttributeID id) const
+{
+    const auto found = _attributes.find(id);
+    return found == _attributes.end() ? nullptr : found->second.get();
+}
+
+iAttribute* findAttribute(tTask* task, uint32_t id)
+{
+    iAttribute* attribute = simulated(task).timing.find(tAttributeID{id});
+    return attribute ? attribute : simulated(task).input.attributes.find(tAttributeID{id});
+}
+
+void setTimingAttributes(tTask* task, uint32_t id, std::vector<iAttribute*> attributes)
+{
+    simulated(task).timingOverrides[tAttributeID{id}] = std::move(attributes);
+}
+
+namespace {
+
+/// A task has one timing object, which is its own master.
+void listTimingAttributes(tCall call, tTask& target, const tList<tWideString>& names, tAttributeID id,
+                          tAttributeList& attributes)
+{
+    const tTaskUse task = enterTask(call, &target, names, id);
+    if (!task) {
+        return;
+    }
+    task->lastQueriedAttribute = id;
+    if (const auto found = task->timingOverrides.find(id); found != task->timingOverrides.end()) {
+        expect(attributes.assign(found->second), kErrorMemoryFull, call.status);
+    } else if (iAttribute* attribute = task->timing.find(id); expect(attribute, kErrorNoSuchAttribute, call.status)) {
+        expect(attributes.push_back(attribute), kErrorMemoryFull, call.status);
+    }
+}
+
+} // namespace
+} // namespace nStandIn::korvo
+
+uint32_t tAttributeBase::_invokeCommittalStrategy(tStatus2& status)
+{
+    return committalStrategy && status.isNotFatal() ? committalStrategy->invoke(*this, status) : 0;
+}
+
+void tAttributeBase::_invokeRetrievalStrategy(tStatus2& status)
+{
+    if (retrievalStrategy && status.isNotFatal()) {
+        retrievalStrategy->invoke(*this, status);
+    }
+}
+
+void tAttributeBase::setStatusAndDescription(int32_t code, tStatus2& status) const
+{
+    constexpr int32_t kAttributeKey = 43;
+
+    tStatus2 dropped;
+    tStatus2Description description(dropped);
+    description.addReportItem(kAttributeKey, tPropertyIDReportable(ID, dropped), dropped);
+    report(status, code, &description);
+}
+
+namespace nVDMSAI100 {
+
+void verifyAttributes(tTask& task, tStatus2& status)
+{
+    if (const tTaskUse use = enterTask(status, &task)) {
+        use->attributeState = nVDMAS100::tAttributeState::kVerified;
+    }
+}
+
+void setAttributeStateNotVerified(tTask& task, tStatus2& /*status*/)
+{
+    theJournal.record(__func__);
+    simulated(&task).attributeState = nVDMAS100::tAttributeState::kNotVerified;
+}
+
+void getTimingAttributePtrList(tTask& task, const tList<tWideString>& names, tAttributeID id,
+                               tAttributeList& attributes, tStatus2& status)
+{
+    listTimingAttributes(status, task, names, id, attributes);
+}
+
+void getClockMasterTimingAttributePtrList(tTask& task, const tList<tWideString>& names, tAttributeID id,
+                                          tAttributeList& attributes, tStatus2& status)
+{
+    listTimingAttributes(status, task, names, id, attributes);
+}
+
+void getTriggerMasterTimingAttributePtrList(tTask& task, const tList<tWideString>& names, tAttributeID id,
+                                            tAttributeList& attributes, tStatus2& status)
+{
+    listTimingAttributes(status, task, names, id, attributes);
+}
+
+} // namespace nVDMSAI100

@@ -1,0 +1,217 @@
+#include "standins/korvo/tasks/task.h"
+
+#include <korvo/channels.h>
+
+using namespace nStandIn;
+using namespace nStandIn::korvo;
+
+namespace nStandIn::korvo {
+namespace {
+
+constexpr uint32_t kLinesPerPort = 8;
+
+/// The device's physical channels by their names in lower case.
+const std::map<std::u16string, tResource> kResources = [] {
+    std::map<std::u16string, tResource> resources;
+    const auto add = [&](const std::string& stem, uint32_t count, tResource first) {
+        for (uint32_t i = 0; i < count; ++i, first.number += std::max(first.lines, 1U)) {
+            resources[toUtf16("dev1/" + stem + describe(i))] = first;
+        }
+    };
+    add("in", 16, {tResource::kInput, 0});
+    add("out", 4, {tResource::kOutput, 0});
+    add("counter", 4, {tResource::kCounter, 0});
+    add("port", 3, {tResource::kLines, 0, kLinesPerPort});
+    for (uint32_t port = 0; port < 3; ++port) {
+        add("port" + describe(port) + "/line", kLinesPerPort, {tResource::kLines, port * kLinesPerPort, 1});
+    }
+    return resources;
+}();
+
+std::optional<tResource::tKind> resourceKindFor(tChannelType type)
+{
+    switch (type) {
+    case tChannelType::kAnalogInput:
+    case tChannelType::kAuxiliary:
+        return tResource::kInput;
+    case tChannelType::kAnalogOutput:
+        return tResource::kOutput;
+    case tChannelType::kDigitalInput:
+    case tChannelType::kDigitalOutput:
+        return tResource::kLines;
+    case tChannelType::kCounterInput:
+    case tChannelType::kCounterOutput:
+        return tResource::kCounter;
+    }
+    return std::nullopt;
+}
+
+/// The channels for a list of physical channels, each named after its first.
+std::vector<tChannel> layOut(std::u16string_view physicalChannels, tChannelType type, tLineGrouping grouping,
+                             tStatus2& status)
+{
+    std::vector<tChannel> channels;
+    for (const std::u16string& physical : expandNames(physicalChannels, status)) {
+        const std::optional resource = findResource(physical);
+        if (!resource || resource->kind != resourceKindFor(type)) {
+            reportName(status, kErrorUnknownPhysicalChannel, physical);
+            return {};
+        }
+        if (resource->kind != tResource::kLines) {
+            channels.push_back({physical, type, resource->number, {}});
+        }
+        for (uint32_t i = 0; i < resource->lines; ++i) {
+            if (grouping == tLineGrouping::kSingleLinePerChannel) {
+                channels.push_back(
+                    {physical + (resource->lines > 1 ? toUtf16("/line" + describe(i)) : u""), type, 0, {}});
+            } else if (channels.empty()) {
+                channels.push_back({physical, type, 0, {}});
+            }
+            channels.back().lines.push_back(resource->number + i);
+        }
+    }
+    expect(!channels.empty(), kErrorUnknownPhysicalChannel, status);
+    return channels;
+}
+
+/// When the names run out, the last one is numbered through the rest of the channels.
+void assignNames(std::vector<tChannel>& channels, const std::vector<std::u16string>& names)
+{
+    for (size_t i = 0; i < channels.size() && !names.empty(); ++i) {
+        const size_t last = names.size() - 1;
+        const bool isNumbered = i >= last && names.size() < channels.size();
+        channels[i].name = isNumbered ? names[last] + toUtf16(describe(i - last)) : names[i];
+    }
+}
+
+template <class... Own>
+void createAnalogInputs(tCall call, tTask* task, tText physical, tText names, tList<tWideString>& created,
+                        const Own&... own)
+{
+    if (const tTaskUse use = enterTask(call, task, physical, names, own...)) {
+        deliver(use->addChannels(physical, names, tChannelType::kAnalogInput, {}, call.status), created, call.status);
+    }
+}
+
+} // namespace
+
+std::optional<tResource> findResource(std::u16string_view physicalChannel)
+{
+    const auto found = kResources.find(lowerCase(physicalChannel));
+    return found == kResources.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::vector<std::u16string> tSimulatedTask::addChannels(std::u16string_view physicalChannels, std::u16string_view names,
+                                                        tChannelType type, tLineGrouping grouping, tStatus2& status)
+{
+    expect(!isRunning(), kErrorTaskRunning, status);
+    std::vector added = layOut(physicalChannels, type, grouping, status);
+    assignNames(added, expandNames(names, status));
+
+    std::vector all = channels;
+    std::vector<std::u16string> addedNames;
+    for (const tChannel& channel : added) {
+        if (std::ranges::any_of(all, [&](const tChannel& other) { return isSameName(other.name, channel.name); })) {
+            reportName(status, kErrorChannelNameInUse, channel.name);
+        }
+        all.push_back(channel);
+        addedNames.push_back(channel.name);
+    }
+    if (!input.setChannels(all, status)) {
+        return {};
+    }
+    channels = std::move(all);
+    reader = input.hasChannels() ? &input : nullptr;
+    state = nVDMAS100::tTaskState::kUnverified;
+    attributeState = nVDMAS100::tAttributeState::kNotVerified;
+    return addedNames;
+}
+
+} // namespace nStandIn::korvo
+
+namespace nVDMSAI100 {
+
+tList<tWideString>& tChannelListCache::getChannelListForInitialization()
+{
+    _text.clear();
+    _names.clear();
+    return _names;
+}
+
+void tChannelListCache::initializeChannelString(const tWideString& text, tStatus2& status)
+{
+    if (enter(status, text)) {
+        deliver(text, _text, status);
+    }
+}
+
+void KAPICreateChannel(tTask* task, tText physical, tText names, int32_t usage, tChannelType type,
+                       tLineGrouping grouping, tText scale, tList<tWideString>& created, tStatus2& status)
+{
+    if (const tTaskUse use = enterTask(status, task, physical, names, usage, type, grouping, scale)) {
+        deliver(use->addChannels(physical, names, type, grouping, status), created, status);
+    }
+}
+
+/// Each calculated channel is named by the localized text whose ID is its measurement type.
+void KAPICreateAIRosetteStrainGageChan(tTask* task, tText physicalChannel, tText nameToAssign, double minVal,
+                                       double maxVal, tStrainGageRosetteType rosetteType, double gageOrientation,
+                                       const tVector<tStrainGageRosetteMeasurementType>& measurementTypes,
+                                       tStrainGageBridgeType strainConfig, double leadWireResist,
+                                       tExcitationSource excitSource, double excitValue, double gageFactor,
+                                       double nominalGageResist, double poissonRatio,
+                                       iLocalizedStringResourceCallback* strings, tList<tWideString>& created,
+                                       tList<tWideString>& calculated, tStatus2& status)
+{
+    createAnalogInputs(status, task, physicalChannel, nameToAssign, created, minVal, maxVal, rosetteType,
+                       gageOrientation, measurementTypes, strainConfig, leadWireResist, excitSource, excitValue,
+                       gageFactor, nominalGageResist, poissonRatio);
+    for (const tStrainGageRosetteMeasurementType type : measurementTypes) {
+        tWideString name;
+        strings->getLocalizedString(static_cast<uint32_t>(type), name, status);
+        deliver({std::u16string(name.view())}, calculated, status);
+    }
+}
+
+/// Defines a creator of analog inputs from its own parameters and, in parentheses, their names.
+#define UNPARENTHESIZED(...) __VA_ARGS__
+#define ANALOG_INPUT_CREATOR(function, names, ...)                                                                     \
+    void function(tTask* task, tText physical, tText assigned, __VA_ARGS__, tList<tWideString>& created,               \
+                  tStatus2& status)                                                                                    \
+    {                                                                                                                  \
+        createAnalogInputs(status, task, physical, assigned, created, UNPARENTHESIZED names);                          \
+    }
+
+ANALOG_INPUT_CREATOR(KAPICreateAIVoltageChan, (a, b, c, d, e), tTerminalConfiguration a, double b, double c,
+                     tVoltageUnits d, tText e)
+ANALOG_INPUT_CREATOR(KAPICreateAIVoltageRMSChan, (a, b, c, d, e), tTerminalConfiguration a, double b, double c,
+                     tVoltageUnits d, tText e)
+ANALOG_INPUT_CREATOR(KAPICreateAICurrentChan, (a, b, c, d, e, f, g), tTerminalConfiguration a, double b, double c,
+                     tCurrentUnits d, tCurrentShuntResistorLocation e, double f, tText g)
+ANALOG_INPUT_CREATOR(KAPICreateAICurrentRMSChan, (a, b, c, d, e, f, g), tTerminalConfiguration a, double b, double c,
+                     tCurrentUnits d, tCurrentShuntResistorLocation e, double f, tText g)
+ANALOG_INPUT_CREATOR(KAPICreateAIFreqVoltageChan, (a, b, c, d, e, f), double a, double b, tFrequencyUnits c, double d,
+                     double e, tText f)
+ANALOG_INPUT_CREATOR(KAPICreateAIResistanceChan, (a, b, c, d, e, f, g), double a, double b, tResistanceUnits c,
+                     tResistanceConfiguration d, tExcitationSource e, double f, tText g)
+ANALOG_INPUT_CREATOR(KAPICreateAIChargeChan, (a, b, c, d, e), tTerminalConfiguration a, double b, double c,
+                     tChargeUnits d, tText e)
+ANALOG_INPUT_CREATOR(KAPICreateAIAccelChargeChan, (a, b, c, d, e, f, g), tTerminalConfiguration a, double b, double c,
+                     tAccelUnits d, double e, tAccelChargeSensitivityUnits f, tText g)
+ANALOG_INPUT_CREATOR(KAPICreateAIAccel4WireDCVoltageChan, (a, b, c, d, e, f, g, h, i, j), tTerminalConfiguration a,
+                     double b, double c, tAccelUnits d, double e, tAccelSensitivityUnits f, tExcitationSource g,
+                     double h, uint32_t i, tText j)
+ANALOG_INPUT_CREATOR(KAPICreateAIThrmcplChan, (a, b, c, d, e, f, g), double a, double b, tTemperatureUnits c,
+                     tThermocoupleType d, tCJCSource e, double f, tText g)
+ANALOG_INPUT_CREATOR(KAPICreateAIRTDChan, (a, b, c, d, e, f, g, h), double a, double b, tTemperatureUnits c, tRTDType d,
+                     tResistanceConfiguration e, tExcitationSource f, double g, double h)
+ANALOG_INPUT_CREATOR(KAPICreateAIThrmstrChanIex, (a, b, c, d, e, f, g, h, i), double a, double b, tTemperatureUnits c,
+                     tResistanceConfiguration d, tExcitationSource e, double f, double g, double h, double i)
+ANALOG_INPUT_CREATOR(KAPICreateAIThrmstrChanVex, (a, b, c, d, e, f, g, h, i, j), double a, double b,
+                     tTemperatureUnits c, tResistanceConfiguration d, tExcitationSource e, double f, double g, double h,
+                     double i, double j)
+ANALOG_INPUT_CREATOR(KAPICreateAIStrainGageChan, (a, b, c, d, e, f, g, h, i, j, k, l), double a, double b,
+                     tStrainUnits c, tStrainGageBridgeType d, double e, double f, tExcitationSource g, double h,
+                     double i, double j, double k, tText l)
+
+} // namespace nVDMSAI100

@@ -1,0 +1,63 @@
+// The stand-in for Wirebench, as tests and examples see it. Each module that is made from it is a host of its own.
+#pragma once
+
+#include "standins/common/allocations.h"
+#include "standins/common/journal.h"
+
+#include <wirebench/waveforms.h>
+
+#include <optional>
+
+namespace nStandIn {
+
+class iHostControl {
+public:
+    /// Back to a fresh host, but for the memory that is still out.
+    virtual void reset() = 0;
+
+    /// Sessions, settings, paths, cleanup procedures, events, array resizes and waveform operations. A scripted code
+    /// other than 0 is answered in place of doing the work.
+    virtual tJournal& journal() = 0;
+    /// Handles, blocks, paths and waveforms, and also the elements and views that have not been handed back.
+    virtual tAllocations& allocations() = 0;
+    /// What callers did wrong since the last call, such as disposing a handle that this host does not know.
+    virtual std::vector<std::string> takeFaults() = 0;
+
+    /// An awkward host, which is the default, fills new memory with junk, moves a block on every resize and checks
+    /// every handle. Change it only while no memory is out.
+    virtual void setAwkward(bool isAwkward) = 0;
+
+    virtual void setLanguage(const std::string& name) = 0;
+    virtual void setSetting(HostApplicationRef application, const std::string& key, const std::string& value) = 0;
+    virtual std::optional<std::string> getSetting(HostApplicationRef application, const std::string& key) = 0;
+    /// Whether the session classes of "Types.udr" count as registered.
+    virtual void setClassLibraryRegistered(bool isRegistered) = 0;
+
+    /// A reference that has a name and no session yet.
+    virtual HostRefnum newRefnum(const std::string& name) = 0;
+
+    /// Runs the cleanup procedure of every thread that has one, and answers how many there were.
+    virtual int pressAbortButton() = 0;
+
+    /// As `name=value` in the order in which they were set, the two 32-bit kinds marked A and B.
+    virtual std::vector<std::string> attributesOf(iHostWaveformElement* waveform) = 0;
+
+protected:
+    ~iHostControl() = default;
+};
+
+/// What `FAppPath` answers.
+constexpr const char* kApplicationPath = "C:\\App";
+
+extern "C" {
+
+iHostControl* getHostControl();
+
+// A program's own waveforms. A new one is analog and empty.
+iHostWaveformElement* NewWaveform();
+void DisposeWaveform(iHostWaveformElement* waveform);
+iHostWaveformArray* NewWaveformArray();
+void DisposeWaveformArray(iHostWaveformArray* waveforms);
+}
+
+} // namespace nStandIn
