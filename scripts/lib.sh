@@ -37,8 +37,16 @@ start_wine() {
     export WINEPREFIX=$PWD/build/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml,winedbg.exe='
     unset DISPLAY WAYLAND_DISPLAY
     mkdir -p "$WINEPREFIX"
-    trap 'wineserver -k || true' EXIT
+    trap 'wineserver -k && wineserver -w || true' EXIT
     # Wine's services would hold on to our output and keep whoever reads it waiting.
     wineserver -p </dev/null &>/dev/null || true
     wineboot </dev/null &>/dev/null
+}
+
+# run_under_wine <program> [<argument>...]: installs what it needs, builds it and runs it.
+run_under_wine() {
+    install_packages "${build_packages[@]}" "${wine_packages[@]}"
+    build windows "$1"
+    start_wine
+    wine "build/windows/bin/$1.exe" "${@:2}"
 }

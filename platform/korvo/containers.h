@@ -169,7 +169,7 @@ public:
         if (count == size()) {
             return true;
         }
-        if (!_units.resize(count + 1)) {
+        if (!_units.resize(count + 1) || _units.empty()) { // the sum may have wrapped
             return false;
         }
         _units[count] = kTerminator;

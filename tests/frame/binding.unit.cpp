@@ -5,9 +5,6 @@
 #include "support/patchImport.h"
 #endif
 
-#include <latch>
-#include <thread>
-
 namespace nTest {
 namespace {
 
@@ -56,24 +53,19 @@ TEST_F(Binding, KeepsHostsWithEqualKeysApartAcrossThreads)
 {
     std::vector<std::unique_ptr<HostFunctionDescriptor>> descriptors(500);
     std::ranges::generate(descriptors, [] { return std::make_unique<HostFunctionDescriptor>("DSNewHandle"); });
-    const HMODULE modules[] = {current, older, oldest, current, older, oldest};
-    std::latch start(std::size(modules));
+    const HMODULE modules[] = {current, older, oldest};
     std::atomic<int> wrong = 0;
 
-    std::vector<std::jthread> threads;
-    for (const HMODULE module : modules) {
-        threads.emplace_back([&, module] {
-            TlsSetValue(slot, module);
-            void* const own = findIn<void>(module, "DSNewHandle");
-            start.arrive_and_wait();
-            for (const auto& descriptor : descriptors) {
-                for (int i = 0; i < 20; ++i) {
-                    wrong += descriptor->resolveHostFunction() != own;
-                }
+    onThreads(6, [&](int thread) {
+        const HMODULE module = modules[thread % 3];
+        TlsSetValue(slot, module);
+        void* const own = findIn<void>(module, "DSNewHandle");
+        for (const auto& descriptor : descriptors) {
+            for (int i = 0; i < 20; ++i) {
+                wrong += descriptor->resolveHostFunction() != own;
             }
-        });
-    }
-    threads.clear();
+        }
+    });
     EXPECT_EQ(wrong, 0);
 }
 

@@ -1,8 +1,6 @@
 #include "frame/tEntryCall.h"
 #include "support/fixture.h"
 
-#include <thread>
-
 namespace nTest {
 namespace {
 
@@ -140,9 +138,7 @@ TEST_F(Trace, StaysOffWhenTheToolHasNoModeWord)
 TEST_F(Trace, IsSetUpOnceWhenTheFirstCallsComeFromSeveralThreads)
 {
     inFreshProcess([] {
-        std::vector<std::jthread> threads(4);
-        std::ranges::generate(threads, [] { return std::jthread([] { usesInCall(); }); });
-        threads.clear();
+        onThreads(4, [](int) { usesInCall(); });
         EXPECT_THAT(peek().take(), AllOf(SizeIs(4), Each("F() = 0")));
     });
 }
@@ -231,15 +227,11 @@ TEST_F(EntryCall, HoldsAReferenceWithoutLockingAndRefusesAMissingTask)
 TEST_F(EntryCall, KeepsThreadsOnOneTaskApart)
 {
     int unguarded = 0;
-    std::vector<std::jthread> threads(4);
-    std::ranges::generate(threads, [&] {
-        return std::jthread([&] {
-            for (int i = 0; i < 2000; ++i) {
-                callWithTaskLocked(kUntraced, task, {}, [&](tTask*, tStatus2&) { ++unguarded; });
-            }
-        });
+    onThreads(4, [&](int) {
+        for (int i = 0; i < 2000; ++i) {
+            callWithTaskLocked(kUntraced, task, {}, [&](tTask*, tStatus2&) { ++unguarded; });
+        }
     });
-    threads.clear();
     EXPECT_EQ(unguarded, 8000);
 }
 

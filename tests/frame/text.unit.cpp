@@ -1,6 +1,6 @@
+#include "frame/arguments.h"
 #include "frame/text/nParseUtilities.h"
 #include "frame/text/nString.h"
-#include "frame/text/wbutility.h"
 #include "support/fixture.h"
 
 namespace nTest {
@@ -127,15 +127,16 @@ TEST_F(Texts, ThatAreNoNamesAreReportedWithTheirPosition)
 
 TEST_F(Texts, HoldAtMostOneNameWhereOneIsAsked)
 {
-    tWideString name;
     tStatus2 status;
-    requireSingleName(tAttributeID{0x1407}, nullptr, name, status);
-    requireSingleName(tAttributeID{0x1407}, " Dev1/in0:3\t"_h, name, status);
+    const auto clean = [&](HostStringInput text) {
+        return toUtf8(SingleName{"source", tAttributeID{0x1407}, text}.toFramework(status));
+    };
+    EXPECT_EQ(clean(nullptr), "");
+    EXPECT_EQ(clean(" Dev1/in0:3\t"_h), "Dev1/in0:3");
     EXPECT_EQ(status.getCode(), 0);
-    EXPECT_EQ(toUtf8(name), "Dev1/in0:3");
 
     status.setCode(5);
-    requireSingleName(tAttributeID{0x1407}, "a, b"_h, name, status);
+    clean("a, b"_h);
     EXPECT_THAT(reportOf(status), AllOf(StartsWith("Error -200098"), HasSubstr("wbutility"),
                                         HasSubstr("\nAttribute: 0x1407\nNumber of names: 2\n")));
 }

@@ -201,6 +201,60 @@ TEST(Binding, TakesOverTheSlotOfAHostThatIsGone)
     });
 }
 
+/// A traced export that needs nothing of the host.
+int32_t callTraced(const Library& library)
+{
+    return find<int32_t(void*)>(library.module, "KrvTestClearLastQueriedAttribute")(nullptr);
+}
+
+nStandIn::iPeekControl& switchOn(HMODULE tool)
+{
+    nStandIn::iPeekControl& control = *find<decltype(nStandIn::getPeekControl)>(tool, "getPeekControl")();
+    control.setTracing(true);
+    return control;
+}
+
+TEST(TracingTool, ThatIsAbsentAtTheFirstCallIsNeverLookedForAgain)
+{
+    inFreshProcess([] {
+        const Library library;
+        EXPECT_EQ(callTraced(library), -200604);
+        nStandIn::iPeekControl& late = switchOn(load("VdPeekLog.dll"));
+        EXPECT_EQ(callTraced(library), -200604);
+        EXPECT_THAT(late.take(), IsEmpty());
+    });
+}
+
+TEST(TracingTool, ThatLacksAFunctionIsLetGo)
+{
+    inFreshProcess([] {
+        const HMODULE tool = loadAs("VdPeekLog_incomplete.dll", "VdPeekLog.dll");
+        nStandIn::iPeekControl& control = switchOn(tool);
+        EXPECT_EQ(callTraced(Library()), -200604);
+        EXPECT_THAT(control.take(), IsEmpty());
+        FreeLibrary(tool);
+        EXPECT_EQ(GetModuleHandleA("VdPeekLog.dll"), nullptr);
+    });
+}
+
+TEST(TracingTool, ThatIsInUseStaysLoaded)
+{
+    inFreshProcess([] {
+        const Library library;
+        const HMODULE tool = load("VdPeekLog.dll");
+        nStandIn::iPeekControl& control = switchOn(tool);
+        callTraced(library);
+        FreeLibrary(tool);
+        callTraced(library);
+        EXPECT_THAT(control.take(), SizeIs(2));
+    });
+}
+
+TEST(Binding, FindsOptionalFunctionsAbsentWithoutAHost)
+{
+    inFreshProcess([] { EXPECT_EQ(find<uint32_t()>(Library().module, "areEventsSupported")(), 0U); });
+}
+
 TEST(FatalStop, WithoutAHost)
 {
     EXPECT_EXIT(Library().term(), ExitedWithCode(1),

@@ -1,6 +1,7 @@
 // What nearly every test starts from. Tests live in the namespace nTest.
 #pragma once
 
+#include "standins/common/threads.h"
 #include "standins/korvo/control.h"
 #include "standins/peek/control.h"
 #include "standins/wirebench/control.h"
@@ -12,12 +13,16 @@
 #include <gmock/gmock.h>
 #include <windows.h>
 
+#include <cmath>
+#include <cstring>
+
 namespace nTest {
 
 using namespace nVDWBAI100;
 using namespace std::string_literals;
 using namespace std::string_view_literals;
 using nStandIn::describe;
+using nStandIn::onThreads;
 using nStandIn::toUtf16;
 using nStandIn::toUtf8;
 namespace korvo = nStandIn::korvo;

@@ -4,8 +4,8 @@
 #include <wirebench/types.h>
 
 #include <algorithm>
-#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nTest {
@@ -20,7 +20,9 @@ public:
     HostVariable() = default;
     HostVariable(const HostVariable&) = delete;
     HostVariable& operator=(const HostVariable&) = delete;
-    ~HostVariable() { disposeHandle(handle); }
+    ~HostVariable() { dispose(); }
+
+    void dispose() { disposeHandle(std::exchange(handle, nullptr)); }
 
     operator Block**() const { return handle; }
     Block*** variable() { return &handle; }
@@ -84,11 +86,14 @@ public:
     {
         std::ranges::transform(texts, (*handle)->elements(), newText);
     }
-    ~HostTexts()
+    ~HostTexts() { dispose(); }
+
+    void dispose()
     {
         if (handle) {
             std::ranges::for_each(values(), disposeHandle);
         }
+        HostNumbers::dispose();
     }
 
     std::vector<std::string> texts() const

@@ -245,6 +245,22 @@ struct TextArray {
     tVector<tWideString> toFramework(tStatus2& status) const;
 };
 
+/// An entry that only some of the exports which share a body trace.
+template <class Argument>
+struct OnlyIf {
+    bool isTraced;
+    Argument argument;
+
+    void trace(tCallTrace& trace) const
+    {
+        if (isTraced) {
+            argument.trace(trace);
+        }
+    }
+};
+template <class Argument>
+OnlyIf(bool, Argument) -> OnlyIf<Argument>;
+
 /// Converts the arguments from left to right, then calls `function` with the results and the status. It is called
 /// even when a conversion has failed, and relied on to do nothing then.
 template <class Function, class... Arguments>

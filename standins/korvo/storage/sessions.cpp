@@ -151,7 +151,7 @@ void tStorageSessionReaderWithLock::getPropertyBag(const tSSGUID& object, tPrope
 tStorageSessionWriterWithLock::tStorageSessionWriterWithLock(iStorageSession* session, tStatus2& status)
     : tStorageSessionReaderWithLock(session, status)
 {
-    if (status.isNotFatal() && expect(!_view->store->hasWriter.exchange(true), kErrorStoreBusy, status)) {
+    if (_view && expect(!_view->store->hasWriter.exchange(true), kErrorStoreBusy, status)) {
         _view->isWriter = true;
         _view->objects = _view->store->snapshot(); // the last writer may have saved since
     }

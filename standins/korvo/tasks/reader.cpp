@@ -122,8 +122,8 @@ bool tReader::enterRead(tCall call, const Arguments&... arguments)
 
 nVDMEL200::iAttribute* tReader::getAttribute(tAttributeID id, tStatus2& status)
 {
-    // A scripted warning hides the attribute.
-    return enterRead(status, id) && status.getCode() == 0 ? attributes.find(id) : nullptr;
+    const int32_t before = status.getCode(); // a scripted warning hides the attribute
+    return enterRead(status, id) && status.getCode() == before ? attributes.find(id) : nullptr;
 }
 
 uint32_t tReader::getNumberOfChannels(ReadChannelSelector selector, tStatus2& status)

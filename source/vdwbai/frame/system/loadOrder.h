@@ -8,7 +8,6 @@ enum tLoadOrder {
     kLoadStorageLocation = 1000,
     kLoadStringPackClassNames,
     kLoadDeploymentRuntimeManager,
-    kLoadTaskCreationLock,
     kLoadCallTracingState,
     kLoadDebugTrace,
 };

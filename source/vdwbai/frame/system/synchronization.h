@@ -9,8 +9,6 @@ namespace nVDWBAI100 {
 /// A recursive lock for process-wide state.
 class tCriticalSection {
 public:
-    /// A lock that is not made.
-    constexpr tCriticalSection() = default;
     /// The lock stays unmade when `record` holds an error, or takes one here.
     explicit tCriticalSection(tPlainStatusRecord& record);
     tCriticalSection(const tCriticalSection&) = delete;

@@ -1,0 +1,77 @@
+// Measuring what the library adds to the framework's own work.
+#pragma once
+
+#include "standins/korvo/control.h"
+#include "standins/wirebench/control.h"
+
+#include <vdwbai/vdwbai.h>
+
+#include <chrono>
+
+namespace nBench {
+
+/// Prints a line for each figure, and remembers whether any missed its target.
+class tResults {
+public:
+    void addRatio(const char* name, double exported, double direct, double target);
+    void addSpeedUp(const char* name, double speedUp, double target);
+    void addAllocations(const char* name, int64_t allocations);
+
+    bool hasMissed() const { return _hasMissed; }
+
+private:
+    const char* judge(bool isMet);
+
+    bool _hasMissed = false;
+};
+
+/// Stops the program unless the call succeeded: the time of a failure means nothing.
+void check(int32_t code);
+
+double median(std::vector<double> values);
+
+/// In seconds.
+template <class Call>
+double timePerCall(int calls, Call call)
+{
+    int32_t codes = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < calls; ++i) {
+        codes |= call();
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    check(codes);
+    return elapsed.count() / calls;
+}
+
+/// Times the two sides in turn, `calls` at a time, so that whatever else the machine does falls on both alike.
+template <class Exported, class Direct>
+void compare(tResults& results, const char* name, double target, int calls, Exported exported, Direct direct)
+{
+    constexpr int kRounds = 201;
+
+    std::vector<double> exportedTimes;
+    std::vector<double> directTimes;
+    for (int round = 0; round < kRounds; ++round) {
+        exportedTimes.push_back(timePerCall(calls, exported));
+        directTimes.push_back(timePerCall(calls, direct));
+    }
+    results.addRatio(name, median(exportedTimes), median(directTimes), target);
+}
+
+/// What a thousand repeats of a call take from the framework's and from Wirebench's memory.
+template <class Call>
+void countAllocations(tResults& results, const char* name, Call call)
+{
+    const auto requests = [] {
+        return nStandIn::korvo::allocations().requests() + nStandIn::getHostControl()->allocations().requests();
+    };
+    check(call());
+    const int64_t before = requests();
+    timePerCall(1000, call);
+    results.addAllocations(name, requests() - before);
+}
+
+void measureReads(tResults& results);
+
+} // namespace nBench

@@ -1,0 +1,58 @@
+#include "bench.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+namespace nBench {
+
+void tResults::addRatio(const char* name, double exported, double direct, double target)
+{
+    std::printf("%-42s %10.1f ns  direct %10.1f ns  ratio %5.3f  at most %.2f  %s\n", name, exported * 1e9,
+                direct * 1e9, exported / direct, target, judge(exported / direct <= target));
+}
+
+void tResults::addSpeedUp(const char* name, double speedUp, double target)
+{
+    std::printf("%-42s %10.2f times one thread's rate  at least %.1f  %s\n", name, speedUp, target,
+                judge(speedUp >= target));
+}
+
+void tResults::addAllocations(const char* name, int64_t allocations)
+{
+    std::printf("%-42s %10d allocations in 1,000 repeats  at most 0  %s\n", name, static_cast<int>(allocations),
+                judge(allocations == 0));
+}
+
+const char* tResults::judge(bool isMet)
+{
+    _hasMissed |= !isMet;
+    return isMet ? "met" : "MISSED";
+}
+
+void check(int32_t code)
+{
+    if (code != 0) {
+        std::fprintf(stderr, "A call failed with %d.\n", code);
+        std::exit(2);
+    }
+}
+
+double median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+} // namespace nBench
+
+int main()
+{
+    nVDWBAI100::SetWBRTModule(reinterpret_cast<nVDWBAI100::HostModule>(GetModuleHandleA("wbrt.dll")));
+    nStandIn::getHostControl()->setAwkward(false);
+    nStandIn::korvo::behaviour().batchSize = 4096;
+
+    nBench::tResults results;
+    nBench::measureReads(results);
+    return results.hasMissed() ? 1 : 0;
+}

@@ -1,0 +1,120 @@
+// Creating virtual channels.
+//
+// A creator takes the task's refnum, and makes the task if the refnum has only a name so far; `application`, which may
+// be NULL, serves that alone. `channelNamesOut` receives the names of the new channels, even after a failure.
+#pragma once
+
+#include <vdwbai/types.h>
+
+namespace nVDWBAI100 {
+extern "C" {
+
+// A channel of any type.
+
+int32_t KrvCreateChannel140(const HostApplicationRef* application, HostRefnum task, HostStringInput physicalChannel,
+                            HostStringInput nameToAssign, int32_t usage, tChannelType channelType,
+                            tLineGrouping lineGrouping, HostStringInput customScale, HostStringHandle channelNamesOut,
+                            HostStringHandle errorText);
+int32_t KrvCreateChannel(HostRefnum task, HostStringInput physicalChannel, HostStringInput nameToAssign, int32_t usage,
+                         tChannelType channelType, tLineGrouping lineGrouping, HostStringInput customScale,
+                         HostStringHandle channelNamesOut, HostStringHandle errorText);
+
+// Analog input: electrical quantities.
+
+int32_t KrvCreateAIVoltageChan(const HostApplicationRef* application, HostRefnum task, HostStringInput physicalChannel,
+                               HostStringInput nameToAssign, tTerminalConfiguration terminalConfig, double minVal,
+                               double maxVal, tVoltageUnits units, HostStringInput customScaleName,
+                               HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateAIVoltageRMSChan(const HostApplicationRef* application, HostRefnum task,
+                                  HostStringInput physicalChannel, HostStringInput nameToAssign,
+                                  tTerminalConfiguration terminalConfig, double minVal, double maxVal,
+                                  tVoltageUnits units, HostStringInput customScaleName,
+                                  HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateAICurrentChan(const HostApplicationRef* application, HostRefnum task, HostStringInput physicalChannel,
+                               HostStringInput nameToAssign, tTerminalConfiguration terminalConfig, double minVal,
+                               double maxVal, tCurrentUnits units, tCurrentShuntResistorLocation shuntResistorLoc,
+                               double extShuntResistorVal, HostStringInput customScaleName,
+                               HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateAICurrentRMSChan(const HostApplicationRef* application, HostRefnum task,
+                                  HostStringInput physicalChannel, HostStringInput nameToAssign,
+                                  tTerminalConfiguration terminalConfig, double minVal, double maxVal,
+                                  tCurrentUnits units, tCurrentShuntResistorLocation shuntResistorLoc,
+                                  double extShuntResistorVal, HostStringInput customScaleName,
+                                  HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateAIFreqVoltageChan(const HostApplicationRef* application, HostRefnum task,
+                                   HostStringInput physicalChannel, HostStringInput nameToAssign, double minVal,
+                                   double maxVal, tFrequencyUnits units, double level, double hysteresis,
+                                   HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                                   HostStringHandle errorText);
+int32_t KrvCreateAIResistanceChan(const HostApplicationRef* application, HostRefnum task,
+                                  HostStringInput physicalChannel, HostStringInput nameToAssign, double minVal,
+                                  double maxVal, tResistanceUnits units, tResistanceConfiguration resistanceConfig,
+                                  tExcitationSource currentExcitSrc, double extCurrentExcitVal,
+                                  HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                                  HostStringHandle errorText);
+
+// Analog input: charge and acceleration.
+
+int32_t KrvCreateAIChargeChannel(const HostApplicationRef* application, HostRefnum task,
+                                 HostStringInput physicalChannel, HostStringInput nameToAssign,
+                                 tTerminalConfiguration terminalConfig, double minVal, double maxVal,
+                                 tChargeUnits units, HostStringInput customScale, HostStringHandle channelNamesOut,
+                                 HostStringHandle errorText);
+int32_t KrvCreateAIAccelChargeChannel(const HostApplicationRef* application, HostRefnum task,
+                                      HostStringInput physicalChannel, HostStringInput nameToAssign,
+                                      tTerminalConfiguration terminalConfig, double minVal, double maxVal,
+                                      tAccelUnits units, double sensitivity,
+                                      tAccelChargeSensitivityUnits sensitivityUnits, HostStringInput customScale,
+                                      HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateAIAccel4WireDCVoltageChannel(const HostApplicationRef* application, HostRefnum task,
+                                              HostStringInput physicalChannel, HostStringInput nameToAssign,
+                                              tTerminalConfiguration terminalConfig, double minVal, double maxVal,
+                                              tAccelUnits units, double sensitivity,
+                                              tAccelSensitivityUnits sensitivityUnits,
+                                              tExcitationSource voltageExcitSource, double voltageExcitVal,
+                                              uint32_t useExcitForScaling, HostStringInput customScale,
+                                              HostStringHandle channelNamesOut, HostStringHandle errorText);
+
+// Analog input: temperature.
+
+int32_t KrvCreateAIThrmcplChan(const HostApplicationRef* application, HostRefnum task, HostStringInput physicalChannel,
+                               HostStringInput nameToAssign, double minVal, double maxVal, tTemperatureUnits units,
+                               tThermocoupleType thermocoupleType, tCJCSource cjcSource, double cjcVal,
+                               HostStringInput cjcChannel, HostStringHandle channelNamesOut,
+                               HostStringHandle errorText);
+int32_t KrvCreateAIRTDChan(const HostApplicationRef* application, HostRefnum task, HostStringInput physicalChannel,
+                           HostStringInput nameToAssign, double minVal, double maxVal, tTemperatureUnits units,
+                           tRTDType rtdType, tResistanceConfiguration resistanceConfig,
+                           tExcitationSource currentExcitSource, double currentExcitVal, double r0,
+                           HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateAIThrmstrChanIex(const HostApplicationRef* application, HostRefnum task,
+                                  HostStringInput physicalChannel, HostStringInput nameToAssign, double minVal,
+                                  double maxVal, tTemperatureUnits units, tResistanceConfiguration resistanceConfig,
+                                  tExcitationSource currentExcitSource, double currentExcitVal, double a, double b,
+                                  double c, HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateAIThrmstrChanVex(const HostApplicationRef* application, HostRefnum task,
+                                  HostStringInput physicalChannel, HostStringInput nameToAssign, double minVal,
+                                  double maxVal, tTemperatureUnits units, tResistanceConfiguration resistanceConfig,
+                                  tExcitationSource voltageExcitSource, double voltageExcitVal, double a, double b,
+                                  double c, double r1, HostStringHandle channelNamesOut, HostStringHandle errorText);
+
+// Analog input: strain.
+
+int32_t KrvCreateAIStrainGageChan(const HostApplicationRef* application, HostRefnum task,
+                                  HostStringInput physicalChannel, HostStringInput nameToAssign, double minVal,
+                                  double maxVal, tStrainUnits units, tStrainGageBridgeType strainConfig,
+                                  double leadWireResist, double initialBridgeVoltage, tExcitationSource excitSource,
+                                  double excitValue, double gageFactor, double nominalGageResist, double poissonRatio,
+                                  HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                                  HostStringHandle errorText);
+int32_t KrvCreateAIRosetteStrainGageChan(const HostApplicationRef* application, HostRefnum task,
+                                         HostStringInput physicalChannel, HostStringInput nameToAssign, double minVal,
+                                         double maxVal, tStrainGageRosetteType rosetteType, double gageOrientation,
+                                         HostArrayInput<tStrainGageRosetteMeasurementType> rosetteMeasurementTypes,
+                                         tStrainGageBridgeType strainConfig, double leadWireResist,
+                                         tExcitationSource excitSource, double excitValue, double gageFactor,
+                                         double nominalGageResist, double poissonRatio,
+                                         HostStringHandle rawStrainChannelsOut,
+                                         HostStringHandle calculatedRosetteChannelsOut, HostStringHandle errorText);
+}
+} // namespace nVDWBAI100

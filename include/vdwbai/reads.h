@@ -1,0 +1,80 @@
+// Reading samples.
+//
+// - `numSamples` counts per channel; -1 lets the framework decide. `timeout` is in seconds.
+// - The output holds what was read, also after a failure. An array must exist: a NULL handle is error -52002.
+// - Wirebench's abort button ends a read of two or more samples.
+// - A name that ends in _130 takes an incoming status. When that is an error, the read empties its array and returns 0.
+#pragma once
+
+#include <vdwbai/types.h>
+
+#include <wirebench/waveforms.h>
+
+namespace nVDWBAI100 {
+
+template <class T, int Dimensions = 1>
+using tArrayRead = int32_t(tTask* task, int32_t numSamples, double timeout, HostArrayHandle<T, Dimensions> data,
+                           HostStringHandle errorText);
+template <class T, int Dimensions = 1>
+using tArrayRead130 = int32_t(tTask* task, int32_t numSamples, double timeout, int32_t incomingStatus,
+                              HostArrayHandle<T, Dimensions> data, HostStringHandle errorText);
+
+template <class Waveforms>
+using tWaveformRead = int32_t(tTask* task, int32_t numSamples, double timeout, Waveforms* waveforms,
+                              HostStringHandle errorText);
+/// `duration` is in seconds of the task's sample clock; -1 lets the framework decide.
+template <class Waveforms>
+using tDurationRead = int32_t(tTask* task, double duration, double timeout, Waveforms* waveforms,
+                              HostStringHandle errorText);
+
+extern "C" {
+
+// Scaled analog samples. Two dimensions are [channel][sample].
+
+int32_t KrvRead1Chan1SampF64(tTask* task, double timeout, double* data, HostStringHandle errorText);
+int32_t KrvReadNChan1Samp1DF64(tTask* task, double timeout, HostArrayHandle<double> data, HostStringHandle errorText);
+int32_t KrvReadNChan1Samp1DF64_130(tTask* task, double timeout, int32_t incomingStatus, HostArrayHandle<double> data,
+                                   HostStringHandle errorText);
+tArrayRead<double> KrvRead1ChanNSamp1DF64;
+tArrayRead130<double> KrvRead1ChanNSamp1DF64_130;
+tArrayRead<double, 2> KrvReadNChanNSamp2DF64;
+tArrayRead130<double, 2> KrvReadNChanNSamp2DF64_130;
+
+// Unscaled analog samples.
+
+tArrayRead<int16_t, 2> KrvReadNChanNSamp2DI16Unscaled;
+tArrayRead130<int16_t, 2> KrvReadNChanNSamp2DI16Unscaled_130;
+/// Another name for the signed read: it delivers the same words.
+tArrayRead<int16_t, 2> KrvReadNChanNSamp2DU16Unscaled;
+tArrayRead<int32_t, 2> KrvReadNChanNSamp2DI32Unscaled;
+tArrayRead130<int32_t, 2> KrvReadNChanNSamp2DI32Unscaled_130;
+tArrayRead<uint32_t, 2> KrvReadNChanNSamp2DU32Unscaled;
+tArrayRead130<uint32_t, 2> KrvReadNChanNSamp2DU32Unscaled_130;
+
+// The device's bytes in its own layout, filled up with zeros to a whole element.
+
+tArrayRead<int8_t> KrvReadRawI8Array;
+tArrayRead130<int8_t> KrvReadRawI8Array_130;
+tArrayRead<uint8_t> KrvReadRawU8Array;
+tArrayRead130<uint8_t> KrvReadRawU8Array_130;
+tArrayRead<int16_t> KrvReadRawI16Array;
+tArrayRead130<int16_t> KrvReadRawI16Array_130;
+tArrayRead<uint16_t> KrvReadRawU16Array;
+tArrayRead130<uint16_t> KrvReadRawU16Array_130;
+tArrayRead<int32_t> KrvReadRawI32Array;
+tArrayRead130<int32_t> KrvReadRawI32Array_130;
+tArrayRead<uint32_t> KrvReadRawU32Array;
+tArrayRead130<uint32_t> KrvReadRawU32Array_130;
+
+// Analog and digital waveforms, one for each channel.
+
+tWaveformRead<iHostWaveformArray> KrvReadNChanNSamp1DWfm;
+tWaveformRead<iHostWaveformArray> KrvReadNChanNSamp1DDigWfm;
+tWaveformRead<iHostWaveformElement> KrvRead1ChanNSampWfm;
+tWaveformRead<iHostWaveformElement> KrvRead1ChanNSampDigWfm;
+tDurationRead<iHostWaveformArray> KrvReadNChanNSamp1DWfmDuration;
+tDurationRead<iHostWaveformArray> KrvReadNChanNSamp1DDigWfmDuration;
+tDurationRead<iHostWaveformElement> KrvRead1ChanNSampWfmDuration;
+tDurationRead<iHostWaveformElement> KrvRead1ChanNSampDigWfmDuration;
+}
+} // namespace nVDWBAI100

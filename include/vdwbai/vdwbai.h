@@ -1,0 +1,9 @@
+// Every export of vdwbai_nr_utf8.dll.
+#pragma once
+
+#include <vdwbai/channels.h>
+#include <vdwbai/module.h>
+#include <vdwbai/reads.h>
+#include <vdwbai/tasks.h>
+#include <vdwbai/timing.h>
+#include <vdwbai/utilities.h>

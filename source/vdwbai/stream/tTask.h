@@ -1,0 +1,16 @@
+#pragma once
+
+#include "frame/status/status.h"
+
+#include <korvo/reader.h>
+#include <korvo/task.h>
+
+namespace nVDWBAI100 {
+
+/// NULL when the status ends in error. The task is not touched when it holds one already.
+inline iTaskReader* getReader(tTask* task, tStatus2& status)
+{
+    return status.isNotFatal() && require(task->reader != nullptr, kErrorNoReader, status) ? task->reader : nullptr;
+}
+
+} // namespace nVDWBAI100

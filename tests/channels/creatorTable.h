@@ -1,0 +1,97 @@
+// Shows that a creator hands distinct values to the right framework function in the right order, and traces them under
+// the right names.
+#pragma once
+
+#include "support/taskTest.h"
+
+#include <deque>
+#include <sstream>
+
+namespace nTest {
+
+/// Makes a creator's own parameters one after the other: 11, 12 and so on for whole numbers, 1.5, 2.5 for doubles, and
+/// " s1 ", " s2 " for texts.
+class CreatorArguments {
+public:
+    template <class T>
+    T make()
+    {
+        const size_t position = ++_made;
+        if constexpr (std::is_same_v<T, HostStringInput>) {
+            return _texts.emplace_back(" s" + describe(position) + ' ');
+        } else if constexpr (std::is_same_v<T, HostStringHandle>) {
+            return _texts.emplace_back();
+        } else if constexpr (std::is_same_v<T, double>) {
+            return position + 0.5;
+        } else {
+            return static_cast<T>(10 + position);
+        }
+    }
+
+private:
+    size_t _made = 0;
+    std::deque<HostText> _texts;
+};
+
+struct Creator {
+    /// `parameters` lists the creator's own by their trace names. A name alone is a double; otherwise a colon and one
+    /// of these follow: the attribute ID of an enumerated value, a double's other type code, "flag", "text", "trimmed".
+    template <class... Rest>
+    Creator(int32_t (*function)(const HostApplicationRef*, HostRefnum, HostStringInput, HostStringInput, Rest...),
+            std::string tracedAs, std::string calls, std::string parameters, bool isPhysicalChannelFirst = false)
+        : traceName(tracedAs), frameworkFunction(calls), ownParameters(parameters),
+          tracesPhysicalChannelFirst(isPhysicalChannelFirst), call([function](HostRefnum task) {
+              CreatorArguments arguments;
+              const std::tuple<Rest...> rest{arguments.make<Rest>()...};
+              return std::apply([&](auto... each) { return function(nullptr, task, " Dev1/in0 "_h, " N "_h, each...); },
+                                rest);
+          })
+    {}
+
+    /// Calls the creator on the empty task "T" while calls are watched.
+    void check(HostRefnum task) const
+    {
+        const std::string physical = R"(, physicalChannelName:110=" Dev1/in0 ")";
+        const std::string name = R"(, channelNameIn:110=" N ")";
+        std::string trace = tracedOnTask(traceName) + (tracesPhysicalChannelFirst ? physical + name : name + physical);
+        std::string passed = frameworkFunction + R"((locked task, " Dev1/in0 ", " N ")";
+
+        std::istringstream list(ownParameters);
+        size_t position = 0;
+        for (std::string parameter; list >> parameter;) {
+            const auto [traced, value] = expectationsFor(parameter, ++position);
+            trace += ", " + parameter.substr(0, parameter.find(':')) + traced;
+            passed += ", " + value;
+        }
+
+        EXPECT_EQ(call(task), 0);
+        EXPECT_THAT(korvo::journal().take("KAPI"), ElementsAre(passed + ')'));
+        EXPECT_EQ(tracedCall(), trace + R"() -> (channelNamesOut:110="N", extendedErrorInfoForPeek:110="") = 0)");
+    }
+
+    static std::pair<std::string, std::string> expectationsFor(const std::string& parameter, size_t position)
+    {
+        const std::string kind =
+            parameter.find(':') == std::string::npos ? "19" : parameter.substr(parameter.find(':') + 1);
+        const std::string whole = describe(10 + position);
+        const std::string text = " s" + describe(position) + ' ';
+        if (kind.starts_with("0x")) {
+            return {":103={" + kind + ", " + whole + '}', whole};
+        }
+        if (kind == "flag") {
+            return {":21/4=" + whole, whole};
+        }
+        if (kind == "text" || kind == "trimmed") {
+            return {":110=" + describe(text), describe(kind == "text" ? text : text.substr(1, text.size() - 2))};
+        }
+        return {':' + kind + '=' + describe(position + 0.5), describe(position + 0.5)};
+    }
+
+    std::string traceName;
+    std::string frameworkFunction;
+    std::string ownParameters;
+    bool tracesPhysicalChannelFirst;
+    std::function<int32_t(HostRefnum)> call;
+};
+
+} // namespace nTest

@@ -1,0 +1,202 @@
+#include "channels/creatorTable.h"
+
+namespace nTest {
+namespace {
+
+const Creator kAnalogInputCreators[] = {
+    {KrvCreateAIAccel4WireDCVoltageChannel, "KrvCreateAIAccel4WireDCVoltageChannel",
+     "KAPICreateAIAccel4WireDCVoltageChan",
+     "terminalConfig:0x1097 minVal maxVal units:0x0673 sensitivity sensitivityUnits:0x219C voltageExcitSource:0x17F4 "
+     "voltageExcitVal useExcitForScaling:flag customScale:text",
+     true},
+    {KrvCreateAIAccelChargeChannel, "KrvCreateAIAccelChargeChannel", "KAPICreateAIAccelChargeChan",
+     "terminalConfig:0x1097 minVal maxVal units:0x0673 sensitivity sensitivityUnits:0x3114 customScale:text", true},
+    {KrvCreateAIChargeChannel, "KrvCreateAIChargeChannel", "KAPICreateAIChargeChan",
+     "terminalConfig:0x1097 minVal maxVal units:0x3112 customScale:text", true},
+    {KrvCreateAIVoltageChan, "KrvCreateAIVoltageChan", "KAPICreateAIVoltageChan",
+     "terminalConfig:0x1097 minVal maxVal units:0x1094 customScaleName:trimmed"},
+    {KrvCreateAICurrentChan, "KrvCreateAICurrentChan", "KAPICreateAICurrentChan",
+     "terminalConfig:0x1097 minVal maxVal units:0x0701 shuntResistorLoc:0x17F2 extShuntResistorVal:81 "
+     "customScaleName:trimmed"},
+    {KrvCreateAIVoltageRMSChan, "KrvCreateAIVoltageRMSChan", "KAPICreateAIVoltageRMSChan",
+     "terminalConfig:0x1097 minVal maxVal units:0x17E2 customScaleName:trimmed"},
+    {KrvCreateAICurrentRMSChan, "KrvCreateAICurrentRMSChan", "KAPICreateAICurrentRMSChan",
+     "terminalConfig:0x1097 minVal maxVal units:0x17E3 shuntResistorLoc:0x17F2 extShuntResistorVal:81 "
+     "customScaleName:trimmed"},
+    {KrvCreateAIThrmcplChan, "KrvCreateThrmcplChan", "KAPICreateAIThrmcplChan",
+     "minVal maxVal units:0x1033 thermocoupleType:0x1050 cjcSource:0x1035 cjcVal cjcChannel:trimmed"},
+    {KrvCreateAIRTDChan, "KrvCreateAIRTDChan", "KAPICreateAIRTDChan",
+     "minVal maxVal units:0x1033 rtdType:0x1032 resistanceConfig:0x1881 currentExcitSource:0x17F4 currentExcitVal r0"},
+    {KrvCreateAIThrmstrChanIex, "KrvCreateAIThrmstrChanIex", "KAPICreateAIThrmstrChanIex",
+     "minVal maxVal units:0x1033 resistanceConfig:0x1881 currentExcitSource:0x17F4 currentExcitVal a b c"},
+    {KrvCreateAIThrmstrChanVex, "KrvCreateAIThrmstrChanVex", "KAPICreateAIThrmstrChanVex",
+     "minVal maxVal units:0x1033 resistanceConfig:0x1881 voltageExcitSource:0x17F4 voltageExcitVal a b c r1"},
+    {KrvCreateAIFreqVoltageChan, "KrvCreateAIFreqVoltageChan", "KAPICreateAIFreqVoltageChan",
+     "minVal maxVal units:0x0806 level hysteresis customScaleName:trimmed"},
+    {KrvCreateAIResistanceChan, "KrvCreateAIResistanceChan", "KAPICreateAIResistanceChan",
+     "minVal maxVal units:0x0955 resistanceConfig:0x1881 currentExcitSrc:0x17F4 extCurrentExcitVal "
+     "customScaleName:trimmed"},
+    {KrvCreateAIStrainGageChan, "KrvCreateAIStrainGageChan", "KAPICreateAIStrainGageChan",
+     "minVal maxVal units:0x0981 strainConfig:0x0982 leadWireResist initialBridgeVoltage excitSource:0x17F4 excitValue "
+     "gageFactor nominalGageResist poissonRatio customScaleName:trimmed"},
+};
+
+using AnalogInputCreators = LibraryTest;
+
+TEST_F(AnalogInputCreators, PassAndTraceEachArgumentInItsPlace)
+{
+    for (const Creator& creator : kAnalogInputCreators) {
+        const HostRefnum task = newTask("T");
+        watch();
+        creator.check(task);
+        KrvDestroyTask110(task, nullptr);
+    }
+}
+
+class Channels : public TaskTest {
+protected:
+    Channels() { watch(); }
+
+    int32_t createVoltage(HostRefnum target, const std::string& inputs, const HostApplicationRef* application = nullptr)
+    {
+        return KrvCreateAIVoltageChan(application, target, HostText(inputs), nullptr, {}, 0, 1, {}, nullptr, names,
+                                      error);
+    }
+
+    int32_t createRosette(HostArrayInput<tStrainGageRosetteMeasurementType> types, HostStringHandle calculated)
+    {
+        return KrvCreateAIRosetteStrainGageChan(nullptr, refnum, "Dev1/in0:2"_h, "G"_h, 1.5, 2.5,
+                                                tStrainGageRosetteType{3}, 4.5, types, tStrainGageBridgeType{6}, 7.5,
+                                                tExcitationSource{8}, 9.5, 10.5, 11.5, 12.5, names, calculated, error);
+    }
+
+    HostText names{"stale"};
+};
+
+TEST_F(Channels, ComeBackByNameAndAreTracedUnderTheLock)
+{
+    peek().onEndOfCall([&] { EXPECT_TRUE(korvo::isLocked(task)); });
+    EXPECT_EQ(createVoltage(refnum, "Dev1/in1:0"), 0);
+    EXPECT_EQ(names.text(), "Dev1/in1, Dev1/in0");
+    EXPECT_THAT(korvo::journal().take("init"), ElementsAre(R"(initializeChannelString("Dev1/in1, Dev1/in0"))"));
+
+    peek().take();
+    EXPECT_EQ(KrvCreateAIVoltageChan(nullptr, refnum, "Dev1/in2"_h, nullptr, {}, 0, 1, {}, nullptr, nullptr, nullptr),
+              0);
+    EXPECT_THAT(tracedCall(), HasSubstr(R"(channelNamesOut:110="Dev1/in2")"));
+}
+
+TEST_F(Channels, ThatFailStillWriteTheNames)
+{
+    EXPECT_EQ(createVoltage(refnum, "Dev1/in16"), korvo::kErrorUnknownPhysicalChannel);
+    EXPECT_EQ(names.text(), "");
+    EXPECT_THAT(error.text(), HasSubstr("\nTask: T\nName: Dev1/in16\n"));
+
+    EXPECT_EQ(createVoltage(refnum, "Dev1/in0"), 0);
+    korvo::journal().script("KAPICreateAIVoltageChan", 5);
+    korvo::journal().script("cpListToStringW", -1);
+    EXPECT_EQ(createVoltage(refnum, "Dev1/in1"), -1);
+    EXPECT_EQ(names.text(), "");
+}
+
+TEST_F(Channels, MakeTheTaskOfANamedReferenceOnFirstUse)
+{
+    const HostApplicationRef application{7};
+    host().setSetting(application, "VD-Korvo.OfflineStorage", "here");
+    const HostRefnum named = host().newRefnum("  Task A\t\0"s);
+
+    EXPECT_EQ(createVoltage(named, "Dev1/in0", &application), 0);
+    EXPECT_EQ(createVoltage(named, "Dev1/in1", &application), 0);
+    EXPECT_THAT(korvo::journal().take("KAPIAuto"),
+                ElementsAre(R"(KAPIAutoCreateTask("Task A", 1, 0, registrar, "here"))"));
+    EXPECT_THAT(host().journal().take("UD"), ElementsAre(HasSubstr(R"("Task", 21, refnum, 2, )")));
+    EXPECT_THAT(peek().take(), Each(HasSubstr(R"((taskName:110="Task A", )")));
+}
+
+TEST_F(Channels, ReportAMissingTaskAndTryAgainNextTime)
+{
+    const HostRefnum unnamed = host().newRefnum("");
+    korvo::journal().script("KAPIAutoCreateTask", -1);
+    EXPECT_EQ(createVoltage(unnamed, "Dev1/in0"), -200604);
+    EXPECT_EQ(names.text(), "stale");
+    EXPECT_THAT(tracedCall(), HasSubstr(R"((taskName:110="_invalidTask", )"));
+    EXPECT_THAT(host().journal().take("TargetApp"), Each(Not(HasSubstr("ProjectStorage"))));
+
+    korvo::journal().script("KAPIAutoCreateTask", 0);
+    korvo::journal().script("getTaskName", -1);
+    EXPECT_EQ(createVoltage(unnamed, "Dev1/in0"), 0);
+    EXPECT_THAT(tracedCall(), HasSubstr(R"((taskName:110="", )"));
+}
+
+TEST_F(Channels, ShareOneTaskWhenThreadsUseAReferenceFirstTogether)
+{
+    peek().setTracing(false);
+    for (int round = 1; round <= 30; ++round) {
+        const HostRefnum unnamed = host().newRefnum("");
+        onThreads(4, [&](int input) { addAnalogInputs(unnamed, "Dev1/in" + describe(input)); });
+        ASSERT_EQ(korvo::liveTasks(), 1 + round);
+    }
+}
+
+TEST_F(Channels, OfAnyTypeTraceTheirUsageIfTheyHaveOne)
+{
+    const struct {
+        int32_t type;
+        std::string physical, usage;
+        uint32_t grouping;
+        std::string groupingName;
+    } cases[] = {
+        {10100, "Dev1/in0", "0x0695", 0, "SingleLinePerChannel"},
+        {10102, "Dev1/out0", "0x1108", 1, "MultipleLinesPerChannel"},
+        {10131, "Dev1/counter0", "0x18A0", 2, ""},
+        {10132, "Dev1/counter1", "0x18B5", 2, ""},
+        {15985, "Dev1/in1", "0x303D", 2, ""},
+        {10151, "Dev1/port0", "", 2, ""},
+        {10153, "Dev1/port1", "", 2, ""},
+        {5, "Dev1/in2", "", 2, ""},
+    };
+    for (const auto& [type, physical, usage, grouping, groupingName] : cases) {
+        const std::string name = "N" + describe(type);
+        EXPECT_EQ(KrvCreateChannel(refnum, HostText(physical), HostText(name), -9, tChannelType{type},
+                                   tLineGrouping{grouping}, " s "_h, names, error),
+                  type == 5 ? korvo::kErrorUnknownPhysicalChannel : 0);
+        EXPECT_THAT(korvo::journal().take("KAPI"),
+                    ElementsAre("KAPICreateChannel(locked task, " + describe(physical) + ", " + describe(name) +
+                                ", -9, " + describe(type) + ", " + describe(grouping) + ", \"s\")"));
+        EXPECT_THAT(tracedCall(),
+                    StartsWith(tracedOnTask("KrvCreateChannel140") + ", channelNameIn:110=" + describe(physical) +
+                               ", physicalChannelName:110=" + describe(name) +
+                               (usage.empty() ? "" : ", usageType:103={" + usage + ", -9}") +
+                               ", channelType:103={0x187F, " + describe(type) +
+                               "}, lineGroupingType:110=" + describe(groupingName) + ", customScale:110=\" s \") -> "));
+    }
+}
+
+TEST_F(Channels, OfARosetteComeInTwoListsWithLocalizedNames)
+{
+    using Type = tStrainGageRosetteMeasurementType;
+    const HostText calculated("stale");
+    host().setLanguage("German");
+
+    EXPECT_EQ(createRosette(HostNumbers<Type>({Type{1}, Type{3}}), calculated), 0);
+    EXPECT_THAT(korvo::journal().take("KAPI"),
+                ElementsAre(R"(KAPICreateAIRosetteStrainGageChan(locked task, "Dev1/in0:2", "G", 1.5, 2.5, 3, 4.5, )"
+                            "[1, 3], 6, 7.5, 8, 9.5, 10.5, 11.5, 12.5)"));
+    EXPECT_EQ(
+        tracedCall(),
+        tracedOnTask("KrvCreateAIRosetteStrainGageChan") +
+            R"(, channelNameIn:110="G", physicalChannelName:110="Dev1/in0:2", minVal:19=1.5, maxVal:19=2.5, )"
+            "rosetteType:103={0x2FFE, 3}, gageOrientation:19=4.5, rosetteMeasurementTypes.size:3=2, "
+            "rosetteMeasurementTypes:4=[1, 3], strainConfig:103={0x0982, 6}, leadWireResist:19=7.5, "
+            "excitSource:103={0x17F4, 8}, excitValue:19=9.5, gageFactor:19=10.5, nominalGageResist:19=11.5, "
+            R"(poissonRatio:19=12.5) -> (rawStrainChannelsOut:110="G0, G1, G2", )"
+            R"(calculatedRosetteChannelsOut:110="German 5.81, German 5.82", extendedErrorInfoForPeek:110="") = 0)");
+
+    korvo::journal().script("cpListToStringW", -1, 2);
+    EXPECT_EQ(createRosette(nullptr, calculated), korvo::kErrorChannelNameInUse);
+    EXPECT_THAT(tracedCall(), HasSubstr("gageOrientation:19=4.5, strainConfig"));
+    EXPECT_EQ(names.text() + calculated.text(), "");
+}
+
+} // namespace
+} // namespace nTest

@@ -1,0 +1,71 @@
+// Tests that go through the exports and need a task.
+#pragma once
+
+#include "support/fixture.h"
+
+#include <vdwbai/vdwbai.h>
+
+#include <korvo/task.h>
+#include <wirebench/manager.h>
+
+namespace nTest {
+
+constexpr tAcquisitionType kFinite{10178};
+
+inline tTask* taskOf(HostRefnum refnum)
+{
+    void* session = nullptr;
+    HOST(nWirebench, UDCookieToSesn)(refnum, &session);
+    return static_cast<tTask*>(session);
+}
+
+/// How the trace shows a pointer.
+inline std::string addressOf(const void* pointer)
+{
+    return describe(reinterpret_cast<uintptr_t>(pointer));
+}
+
+/// A registered task without channels.
+inline HostRefnum newTask(const std::string& name)
+{
+    HostRefnum refnum{};
+    EXPECT_EQ(KrvCreateTask140(nullptr, &refnum, HostText(name), nullptr, true, nullptr, nullptr), 0);
+    return refnum;
+}
+
+inline void addAnalogInputs(HostRefnum task, const std::string& inputs)
+{
+    EXPECT_EQ(
+        KrvCreateAIVoltageChan(nullptr, task, HostText(inputs), nullptr, {}, -10, 10, {}, nullptr, nullptr, nullptr),
+        0);
+}
+
+/// One channel of all these lines.
+inline void addDigitalInput(HostRefnum task, const std::string& lines)
+{
+    EXPECT_EQ(KrvCreateChannel(task, HostText(lines), nullptr, 0, tChannelType{10151}, tLineGrouping{1}, nullptr,
+                               nullptr, nullptr),
+              0);
+}
+
+template <class T>
+nVDMEL200::tAttributeOf<T>& attributeOf(tTask* task, uint32_t id)
+{
+    return *nVDORB100::classCast<nVDMEL200::tAttributeOf<T>>(korvo::findAttribute(task, id));
+}
+
+/// Starts with the task "T", which has no channels, and an error text that holds "old".
+class TaskTest : public LibraryTest {
+protected:
+    const HostRefnum refnum = newTask("T");
+    tTask* const task = taskOf(refnum);
+    HostText error{"old"};
+};
+
+/// The start of the trace of a call on that task.
+inline std::string tracedOnTask(const std::string& name)
+{
+    return name + R"((taskName:110="T")";
+}
+
+} // namespace nTest
