@@ -128,6 +128,24 @@ TEST_F(Channels, ReportAMissingTaskAndTryAgainNextTime)
     EXPECT_THAT(tracedCall(), HasSubstr(R"((taskName:110="", )"));
 }
 
+TEST_F(Channels, LeaveNoTaskWithoutItsReferenceWhenMemoryRunsOutOnFirstUse)
+{
+    peek().setTracing(false);
+    const HostText inputs("Dev1/in0");
+    for (nStandIn::tAllocations* allocations : {&korvo::allocations(), &host().allocations()}) {
+        HostRefnum target = host().newRefnum("A");
+        const auto destroyAndRenew = [&] {
+            EXPECT_EQ(KrvDestroyTask110(std::exchange(target, host().newRefnum("A")), nullptr), 0);
+            EXPECT_EQ(korvo::liveTasks(), 1);
+        };
+        failEachAllocation(
+            *allocations,
+            [&] { KrvCreateAIVoltageChan(nullptr, target, inputs, nullptr, {}, 0, 1, {}, nullptr, names, nullptr); },
+            destroyAndRenew);
+        destroyAndRenew();
+    }
+}
+
 TEST_F(Channels, ShareOneTaskWhenThreadsUseAReferenceFirstTogether)
 {
     peek().setTracing(false);

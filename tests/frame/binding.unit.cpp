@@ -55,12 +55,18 @@ TEST_F(Binding, KeepsHostsWithEqualKeysApartAcrossThreads)
     std::ranges::generate(descriptors, [] { return std::make_unique<HostFunctionDescriptor>("DSNewHandle"); });
     const HMODULE modules[] = {current, older, oldest};
     std::atomic<int> wrong = 0;
+    std::atomic<int> arrivals = 0;
 
     onThreads(6, [&](int thread) {
         const HMODULE module = modules[thread % 3];
         TlsSetValue(slot, module);
         void* const own = findIn<void>(module, "DSNewHandle");
+        int awaited = 0;
         for (const auto& descriptor : descriptors) {
+            // All meet again at each descriptor, so that each is bound in a race.
+            for (++arrivals, awaited += 6; arrivals < awaited;) {
+                std::this_thread::yield();
+            }
             for (int i = 0; i < 20; ++i) {
                 wrong += descriptor->resolveHostFunction() != own;
             }

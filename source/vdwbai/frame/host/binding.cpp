@@ -13,10 +13,17 @@ constexpr uint32_t kNoTlsIndex = 0xFFFFFFFF;
 std::atomic<HMODULE> chosenModule = nullptr;
 std::atomic<uint32_t> moduleTlsIndex = kNoTlsIndex;
 
+/// Once it is known to be Wirebench, it stays so. A run-time DLL may come and go, so that is searched for every time.
+std::atomic<HMODULE> hostExecutable = nullptr;
+
 HMODULE searchForHostModule()
 {
+    if (HMODULE known = hostExecutable.load(std::memory_order_acquire)) {
+        return known;
+    }
     HMODULE executable = GetModuleHandleA(nullptr);
     if (findExport<void>(executable, "gWBRTVersion") || findExport<void>(executable, "AZNewHandle")) {
+        hostExecutable.store(executable, std::memory_order_release);
         return executable;
     }
     HMODULE runTime = GetModuleHandleA("wbrt.dll");
