@@ -32,6 +32,17 @@ build() {
     cmake --build --preset "$preset" ${1:+--target "$@"} >&2
 }
 
+# Runs a command, and all that it starts, without address randomisation where the system allows that. Under newer
+# kernels the sanitizers of GCC 12 cannot cope with it, and about one Wine process in 8,000 dies as it starts, because
+# its heap has landed where Windows keeps its shared user data.
+at_fixed_addresses() {
+    if setarch -R true 2>/dev/null; then
+        setarch -R "$@"
+    else
+        "$@"
+    fi
+}
+
 # Starts a Wine of the project's own, with no display, and stops it when the script ends.
 start_wine() {
     export WINEPREFIX=$PWD/build/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml,winedbg.exe='
@@ -40,7 +51,7 @@ start_wine() {
     trap 'wineserver -k && wineserver -w || true' EXIT
     # Wine's services would hold on to our output and keep whoever reads it waiting.
     wineserver -p </dev/null &>/dev/null || true
-    wineboot </dev/null &>/dev/null
+    at_fixed_addresses wineboot </dev/null &>/dev/null
 }
 
 # run_under_wine <program> [<argument>...]: installs what it needs, builds it and runs it.
@@ -48,5 +59,5 @@ run_under_wine() {
     install_packages "${build_packages[@]}" "${wine_packages[@]}"
     build windows "$1"
     start_wine
-    wine "build/windows/bin/$1.exe" "${@:2}"
+    at_fixed_addresses wine "build/windows/bin/$1.exe" "${@:2}"
 }
