@@ -88,7 +88,7 @@ bool setAttributeValue(Attribute& attribute, const std::type_identity_t<T>& valu
     if (status.isFatal()) {
         return false;
     }
-    // An attribute that can be committed may change even then.
+    // A block does not hold for an attribute that has a committal strategy.
     if (attribute.stateValidator->isChangeBlocked(status) && !attribute.committalStrategy) {
         attribute.setStatusAndDescription(kErrorAttributeChangeBlocked, status);
         return false;

@@ -45,10 +45,11 @@ int32_t convertDurationToNumSamples(tTask& task, double duration, tStatus2& stat
     getTimingAttributeF64(task, tConstCache::emptyListW, kSampleRateAttribute, &rate, status);
 
     const double samples = std::floor(rate * duration + kTolerance);
-    return require(samples >= 1, kErrorDurationTooShort, status) &&
-                   require(samples <= kMaxHostCount, kErrorDurationTooLong, status)
-               ? static_cast<int32_t>(samples)
-               : 0;
+    if (!require(samples >= 1, kErrorDurationTooShort, status) ||
+        !require(samples <= kMaxHostCount, kErrorDurationTooLong, status)) {
+        return 0;
+    }
+    return static_cast<int32_t>(samples);
 }
 
 void setReadTimeout(tTask& task, iTaskReader& reader, double timeout, tStatus2& status)

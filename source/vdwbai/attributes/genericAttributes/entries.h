@@ -17,8 +17,11 @@ void getAgreedValue(const tAttributeList& entries, tAttributeID id, tWhichValue 
 {
     const auto valueOf = [&](iAttribute* entry) -> const T* {
         Attribute* attribute = castToAttribute<Attribute>(entry, status);
-        if (!attribute || which == tWhichValue::kDesired) {
-            return attribute ? &attribute->desiredValue : nullptr;
+        if (!attribute) {
+            return nullptr;
+        }
+        if (which == tWhichValue::kDesired) {
+            return &attribute->desiredValue;
         }
         if (attribute->retrievalStrategy) {
             attribute->_invokeRetrievalStrategy(status);

@@ -153,7 +153,11 @@ void tWaveformCores<Sample>::read1ChanNSampWfmCore(tTask* task, int32_t numSampl
     iTaskReader* reader = getReader(task, status);
     const uint32_t samples = resolveNumSamplesToRead(task, numSamples, status);
     if (!reader || status.isFatal()) {
-        kIsDigital ? waveform.resizeDigital(0, 0, 0) : waveform.resizeSamples(0);
+        if constexpr (kIsDigital) {
+            waveform.resizeDigital(0, 0, 0);
+        } else {
+            waveform.resizeSamples(0);
+        }
         return;
     }
 
