@@ -41,6 +41,22 @@ enum tAttributeID : uint32_t {
     kVoltageRMSUnitsAttribute = 0x17E2,
     kVoltageUnitsAttribute = 0x1094,
 
+    // What a channel is configured with.
+    kChannelDescriptionAttribute = 0x1826,
+    kChannelMinimumAttribute = 0x1DDD,
+    kChannelMaximumAttribute = 0x1DDE,
+    kChannelScaleNameAttribute = 0x17E0,
+    kPhysicalChannelNameAttribute = 0x18F5,
+    kInvertLinesAttribute = 0x0793,
+    kDataTransferThresholdAttribute = 0x2A6A,
+    kSampleLimitAttribute = 0x2A6B,
+    kChannelOffsetAttribute = 0x2A6C,
+    kScaleCoefficientsAttribute = 0x2A6D,
+    kAllowedModesAttribute = 0x2A6E,
+    kInputTerminalAttribute = 0x2A6F,
+    kTerminalNamesAttribute = 0x2A70,
+    kChannelCalibrationDateAttribute = 0x229A,
+
     // Timing.
     kSampleModeAttribute = 0x1300,
     kSamplesPerChannelAttribute = 0x1310,

@@ -119,11 +119,22 @@ using tObservableOf = tAttributeObservable<T, tAttributeSerializationStrategy>;
 
 } // namespace nVDMEL200
 
+namespace nVDMEL200 {
+
+/// What the framework keeps of a change to several attributes, so that it can tell their owners once it is over.
+class iAttributeTransaction {
+protected:
+    ~iAttributeTransaction() = default;
+};
+
+} // namespace nVDMEL200
+
 namespace nVDMSAI100 {
 
 class tTask;
 
 using tAttributeList = tList<nVDMEL200::iAttribute*>;
+using tAttributeTransactionList = tVector<nVDMEL200::iAttributeTransaction*>;
 
 // All of these need the task's lock.
 
@@ -138,5 +149,35 @@ void getClockMasterTimingAttributePtrList(tTask& task, const tList<tWideString>&
                                           tAttributeList& attributes, tStatus2& status);
 void getTriggerMasterTimingAttributePtrList(tTask& task, const tList<tWideString>& names, nVDKVXA100::tAttributeID id,
                                             tAttributeList& attributes, tStatus2& status);
+
+// The attribute of one ID in each of the named channels, in their order; an empty list names all of the task's
+// channels. The second form also hands out the transactions that a change of them runs in.
+void getChannelAttributeList(tTask& task, nVDKVXA100::tAttributeID id, const tList<tWideString>& channels,
+                             tAttributeList& attributes, tStatus2& status);
+void getChannelAttributeList(tTask& task, nVDKVXA100::tAttributeID id, const tList<tWideString>& channels,
+                             tAttributeList& attributes, tAttributeTransactionList& transactions, tStatus2& status);
+void beginAttributeTransaction(tAttributeTransactionList& transactions, nVDKVXA100::tAttributeID id, tStatus2& status);
+/// Ends them with the outcome in `status`, which it may change.
+void endAttributeTransaction(tAttributeTransactionList& transactions, nVDKVXA100::tAttributeID id, tStatus2& status);
+/// Names the channel of the attribute at `index` of what `getChannelAttributeList` answered.
+void getChannelAttributeErrorContext(tTask& task, nVDKVXA100::tAttributeID id, const tList<tWideString>& channels,
+                                     uint32_t index, tWideString& context, tStatus2& status);
+
+/// The attribute of one ID in each of the task's devices. An entry may be NULL.
+void getDeviceAttributePtrVtr(tTask& task, nVDKVXA100::tAttributeID id, tVector<nVDMEL200::iAttribute*>& attributes,
+                              tStatus2& status);
+/// The one attribute that stands for the named devices together; NULL when there is none.
+nVDMEL200::iAttribute* getDeviceMultiAttributePtr(tTask& task, const tList<tWideString>& devices,
+                                                  nVDKVXA100::tAttributeID id, tStatus2& status);
+/// The attribute of one ID in each of the named devices, in their order.
+void getDeviceMultiAttributeList(tTask& task, nVDKVXA100::tAttributeID id, const tList<tWideString>& devices,
+                                 tAttributeList& attributes, tStatus2& status);
+/// Names the device of the attribute at `index` of what `getDeviceMultiAttributeList` answered.
+void getDeviceMultiAttributeErrorContext(tTask& task, nVDKVXA100::tAttributeID id, const tList<tWideString>& devices,
+                                         uint32_t index, tWideString& context, tStatus2& status);
+
+// The attribute of the task's reader or writer; NULL when it has none of that ID.
+nVDMEL200::iAttribute* getReadAttributePtr(tTask& task, nVDKVXA100::tAttributeID id, tStatus2& status);
+nVDMEL200::iAttribute* getWriteAttributePtr(tTask& task, nVDKVXA100::tAttributeID id, tStatus2& status);
 
 } // namespace nVDMSAI100

@@ -14,6 +14,7 @@ void cpStringWcToVector(const tWideString& text, tVector<tWideString>& entries, 
 // These split a list into single names, expanding its ranges.
 void parseColonSyntaxStringToVectorW(const tWideString& text, tVector<tWideString>& names, tStatus2& status);
 void parseStringToChannelListW(const tWideString& text, tList<tWideString>& names, tStatus2& status);
+void parseColonSyntaxStringToListW(const tWideString& text, tList<tWideString>& names, tStatus2& status);
 
 // These join names into one list.
 void cpVectorToStringWc(const tVector<tWideString>& names, tWideString& text, tStatus2& status);

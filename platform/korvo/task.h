@@ -16,9 +16,13 @@ public:
     /// Names the text that the list above stands for.
     void initializeChannelString(const tWideString& text, tStatus2& status);
 
+    /// The single names of a channel specification. The list belongs to the cache and lasts until its next use.
+    const tList<tWideString>& getChannelList(const tWideString& specification, tStatus2& status);
+
 private:
     tList<tWideString> _names;
     tWideString _text;
+    tList<tWideString> _expanded;
 };
 
 /// What a task keeps from one read to the next on behalf of its caller.
@@ -49,6 +53,8 @@ public:
     iTaskReader* reader = nullptr; ///< NULL for a task that cannot be read
     tReadCache readCache;
     nVDKVXA100::tWaveformAttributeMode waveformAttributeMode{};
+    /// The channels that the accessors of channel and timing attributes work on, as their caller last named them.
+    tWideString activeChannels;
     tChannelListCache channelListCache;
     iWaitForNextSampleClockExpert* waitForNextSampleClockExpert = nullptr;
 

@@ -28,6 +28,7 @@ enum tCode : int32_t {
     kErrorTaskRunning = -290013,
     kErrorTooManyTasks = -290014,
     kErrorNotExternalizable = -290015,
+    kErrorUnknownChannel = -290016,
 };
 
 /// Back to a fresh framework: no tasks, stores as they came, nothing scripted.
@@ -69,6 +70,8 @@ bool isReferenced(nVDMSAI100::tTask* task);
 
 /// The task's own timing or reader attribute; NULL when it has none.
 nVDMEL200::iAttribute* findAttribute(nVDMSAI100::tTask* task, uint32_t id);
+/// The attribute of one of the task's channels; NULL when it has none.
+nVDMEL200::iAttribute* findChannelAttribute(nVDMSAI100::tTask* task, const std::string& channel, uint32_t id);
 /// From now on the task's timing queries for `id` answer with these, which the caller keeps alive.
 void setTimingAttributes(nVDMSAI100::tTask* task, uint32_t id, std::vector<nVDMEL200::iAttribute*> attributes);
 

@@ -38,6 +38,10 @@ inline bool expect(bool condition, int32_t code, tStatus2& status,
     return status.isNotFatal();
 }
 
+/// Reports `code` together with the attribute that it concerns.
+void reportAttribute(tStatus2& status, int32_t code, tAttributeID id,
+                     std::source_location where = std::source_location::current());
+
 /// Reports `code` together with the name that caused it.
 void reportName(tStatus2& status, int32_t code, std::u16string_view name,
                 std::source_location where = std::source_location::current());

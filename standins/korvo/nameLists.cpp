@@ -109,6 +109,13 @@ void parseStringToChannelListW(const tWideString& text, tList<tWideString>& name
     deliver(expandNames(text, status), names, status);
 }
 
+void parseColonSyntaxStringToListW(const tWideString& text, tList<tWideString>& names, tStatus2& status)
+{
+    if (enter(status, text)) {
+        deliver(expandNames(text, status), names, status);
+    }
+}
+
 void cpVectorToStringWc(const tVector<tWideString>& names, tWideString& text, tStatus2& status)
 {
     deliver(join(names), text, status);

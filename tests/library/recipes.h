@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <regex>
 #include <string>
 
 namespace nTest {
@@ -32,5 +33,56 @@ inline const std::map<std::string, Recipe> kRecipes = {
     {"KrvGetDebugTargets", {.code = -223842}},
     {"SetWBRTTLSIndex", {.numbers = {{0, 0xFFFFFFFF}}}},
 };
+
+/// The attribute of each value type that the generic accessors of a class reach in the usual scene: class and value
+/// type, then the ID.
+inline const std::map<std::string, uint32_t> kGenericAttributes = {
+    // The channels: the scene's text names all of them.
+    {"ChannelBool", 0x0793},
+    {"ChannelF64", 0x1DDD},
+    {"ChannelF64Vtr", 0x2A6D},
+    {"ChannelI32", 0x2A6C},
+    {"ChannelI32Enum", 0x1097},
+    {"ChannelI32EnumObservable", 0x0695},
+    {"ChannelI32EnumVtr", 0x2A6E},
+    {"ChannelTerminal", 0x2A6F},
+    {"ChannelTerminalVtr", 0x2A70},
+    {"ChannelU32", 0x2A6A},
+    {"ChannelUnits", 0x1094},
+    {"ChannelWstring", 0x1826},
+    {"ChannelWstringObservableChan", 0x18F5},
+    {"ChannelWstringScale", 0x17E0},
+    {"ChannelWstringVtr", 0x2A70},
+
+    // The devices.
+
+    // The reader and the writer.
+
+    // The task.
+
+    // The timing.
+
+    // The capabilities.
+};
+
+/// A generic accessor gets an attribute of its class and value type, and the text "" for its `activeProperty`, which
+/// names all channels.
+inline Recipe recipeFor(const std::string& exportName)
+{
+    if (const auto found = kRecipes.find(exportName); found != kRecipes.end()) {
+        return found->second;
+    }
+    static const std::regex kGeneric("(?:get|set|reset)([A-Za-z0-9]+?)(AP)?");
+    std::smatch match;
+    if (!std::regex_match(exportName, match, kGeneric) || !kGenericAttributes.contains(match[1])) {
+        return {};
+    }
+    const bool hasActiveProperty = match[2].matched;
+    Recipe recipe{.numbers = {{hasActiveProperty ? 2 : 1, kGenericAttributes.at(match[1])}}};
+    if (hasActiveProperty) {
+        recipe.texts[1] = "";
+    }
+    return recipe;
+}
 
 } // namespace nTest

@@ -154,7 +154,7 @@ protected:
     }
 
     const Export& subject = kExports[GetParam()];
-    const Recipe recipe = kRecipes.contains(subject.name) ? kRecipes.at(subject.name) : Recipe();
+    const Recipe recipe = recipeFor(subject.name);
     bool isTraced = false;
 };
 

@@ -6,13 +6,22 @@
 
 namespace nStandIn::korvo {
 
+/// The value of an attribute that no caller has set. Texts and lists start empty, so that making an owner needs no
+/// memory of the platform's.
+using tAttributeDefault = std::variant<int32_t, uint32_t, int64_t, uint64_t, double, tSSTimeAbsolute, tWideString,
+                                       tVector<int32_t>, tVector<double>, tVector<tWideString>>;
+
+/// Which class of attribute holds the value.
+enum class tAttributeForm { kPlain, kObservable, kChannelName, kObservableChannelName, kScaleName };
+
 /// One attribute of an owner. The type of the default is the attribute's kind.
 struct tAttributeRow {
     tAttributeID id;
-    std::variant<int32_t, uint64_t, double> defaultValue;
+    tAttributeDefault defaultValue;
+    tAttributeForm form = tAttributeForm::kPlain;
 };
 
-/// The attribute objects of one owner, made from its table.
+/// The attribute objects of one owner, made from its table. A copy shares them.
 class tAttributeSet {
 public:
     tAttributeSet(std::span<const tAttributeRow> table, nVDMEL200::iStateValidator& validator);
@@ -20,6 +29,7 @@ public:
     /// NULL when the owner has no such attribute.
     nVDMEL200::iAttribute* find(tAttributeID id) const;
 
+    // For attributes of the plain form.
     template <class T>
     T get(tAttributeID id) const
     {
@@ -35,7 +45,7 @@ public:
     }
 
 private:
-    /// Not in the platform's memory, so that a task is either made whole or not at all.
+    /// Not in the platform's memory, so that an owner is either made whole or not at all.
     std::map<tAttributeID, std::shared_ptr<nVDMEL200::iAttribute>> _attributes;
 };
 

@@ -7,17 +7,51 @@ using namespace nVDMEL200;
 
 namespace nStandIn::korvo {
 
+namespace {
+
+template <class Attribute>
+std::shared_ptr<iAttribute> makeAttribute(tAttributeID id, const typename Attribute::tValue& value,
+                                          iStateValidator& validator)
+{
+    const auto attribute = std::make_shared<Attribute>(id);
+    attribute->stateValidator = &validator;
+    attribute->state = tValueState::kDefault;
+    attribute->defaultValue = attribute->desiredValue = attribute->actualValue = value;
+    return attribute;
+}
+
+template <class T>
+std::shared_ptr<iAttribute> makeAttribute(const tAttributeRow& row, const T& value, iStateValidator& validator)
+{
+    using enum tAttributeForm;
+    if constexpr (std::is_same_v<T, tWideString>) {
+        using tChannelName = tChannelNameAttributeSerializationStrategy;
+        switch (row.form) {
+        case kChannelName:
+            return makeAttribute<tAttribute<T, tChannelName>>(row.id, value, validator);
+        case kObservableChannelName:
+            return makeAttribute<tAttributeObservable<T, tChannelName>>(row.id, value, validator);
+        case kScaleName:
+            return makeAttribute<tAttribute<T, tScaleNameAttributeSerializationStrategy>>(row.id, value, validator);
+        default:
+            break;
+        }
+    }
+    if constexpr (std::is_same_v<T, tWideString> || std::is_same_v<T, int32_t> || std::is_same_v<T, double>) {
+        if (row.form == kObservable) {
+            return makeAttribute<tObservableOf<T>>(row.id, value, validator);
+        }
+    }
+    return makeAttribute<tAttributeOf<T>>(row.id, value, validator);
+}
+
+} // namespace
+
 tAttributeSet::tAttributeSet(std::span<const tAttributeRow> table, iStateValidator& validator)
 {
     for (const tAttributeRow& row : table) {
-        const auto make = [&]<class T>(const T& value) {
-            const auto attribute = std::make_shared<tAttributeOf<T>>(row.id);
-            attribute->stateValidator = &validator;
-            attribute->state = tValueState::kDefault;
-            attribute->defaultValue = attribute->desiredValue = attribute->actualValue = value;
-            _attributes[row.id] = attribute;
-        };
-        std::visit(make, row.defaultValue);
+        std::visit([&](const auto& value) { _attributes[row.id] = makeAttribute(row, value, validator); },
+                   row.defaultValue);
     }
 }
 
@@ -73,12 +107,17 @@ void tAttributeBase::_invokeRetrievalStrategy(tStatus2& status)
 
 void tAttributeBase::setStatusAndDescription(int32_t code, tStatus2& status) const
 {
+    reportAttribute(status, code, ID);
+}
+
+void nStandIn::korvo::reportAttribute(tStatus2& status, int32_t code, tAttributeID id, std::source_location where)
+{
     constexpr int32_t kAttributeKey = 43;
 
     tStatus2 dropped;
     tStatus2Description description(dropped);
-    description.addReportItem(kAttributeKey, tPropertyIDReportable(ID, dropped), dropped);
-    report(status, code, &description);
+    description.addReportItem(kAttributeKey, tPropertyIDReportable(id, dropped), dropped);
+    report(status, code, &description, where);
 }
 
 namespace nVDMSAI100 {

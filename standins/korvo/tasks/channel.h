@@ -1,6 +1,6 @@
 #pragma once
 
-#include "standins/korvo/framework.h"
+#include "standins/korvo/tasks/attributeSet.h"
 
 #include <korvo/enumerations.h>
 
@@ -26,6 +26,7 @@ struct tChannel {
     tChannelType type;
     uint32_t number;             ///< of its input, output or counter
     std::vector<uint32_t> lines; ///< of a digital channel
+    std::shared_ptr<tAttributeSet> attributes = {};
 };
 
 } // namespace nStandIn::korvo

@@ -110,7 +110,8 @@ std::vector<std::u16string> tSimulatedTask::addChannels(std::u16string_view phys
 
     std::vector all = channels;
     std::vector<std::u16string> addedNames;
-    for (const tChannel& channel : added) {
+    for (tChannel& channel : added) {
+        channel.attributes = newChannelAttributes(channel.type, *this);
         if (std::ranges::any_of(all, [&](const tChannel& other) { return isSameName(other.name, channel.name); })) {
             reportName(status, kErrorChannelNameInUse, channel.name);
         }

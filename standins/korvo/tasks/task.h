@@ -53,6 +53,9 @@ private:
     std::condition_variable _wake;
 };
 
+/// The attributes of a new channel, which `validator` blocks while its task runs.
+std::shared_ptr<tAttributeSet> newChannelAttributes(tChannelType type, nVDMEL200::iStateValidator& validator);
+
 /// For a task that is known to be in memory.
 inline tSimulatedTask& simulated(tTask* task)
 {

@@ -1,6 +1,7 @@
 // Reading, setting and resetting what a lookup of the framework has answered, whoever owns the attributes.
 //
-// `Attribute` is the class that the entries must have.
+// The owners differ in how they find the attributes of an ID and what they do around a change; the loops over what
+// they found are these. `Attribute` is the class that the entries must have. The caller holds the owner's lock.
 #pragma once
 
 #include "attributes/tAttribute.h"
@@ -10,9 +11,21 @@ namespace nVDWBAI100 {
 
 enum class tWhichValue { kActual, kDesired };
 
-/// The one value of attributes that must agree. `*value` is written only when the status ends without an error.
+/// What a getter of several attributes demands of them.
+struct tAgreement {
+    tWhichValue which = tWhichValue::kActual;
+    /// Recorded, with the attribute, when two of them differ.
+    int32_t disagreement = 0;
+    /// Whether the first value is delivered whatever becomes of the rest; otherwise only a call without error
+    /// delivers.
+    bool deliversFirst = false;
+    /// Whether finding no attribute at all is an error.
+    bool refusesNone = true;
+};
+
+/// The one value of attributes that must agree. The entries after a disagreement are not read.
 template <class Attribute, class T = typename Attribute::tValue>
-void getAgreedValue(const tAttributeList& entries, tAttributeID id, tWhichValue which, int32_t disagreement, T* value,
+void getAgreedValue(const tAttributeList& entries, tAttributeID id, const tAgreement& agreement, T* value,
                     tStatus2& status)
 {
     const auto valueOf = [&](iAttribute* entry) -> const T* {
@@ -20,17 +33,18 @@ void getAgreedValue(const tAttributeList& entries, tAttributeID id, tWhichValue 
         if (!attribute) {
             return nullptr;
         }
-        if (which == tWhichValue::kDesired) {
+        if (agreement.which == tWhichValue::kDesired) {
             return &attribute->desiredValue;
         }
-        if (attribute->retrievalStrategy) {
-            attribute->_invokeRetrievalStrategy(status);
-        }
+        attribute->_invokeRetrievalStrategy(status);
         return &attribute->actualValue;
     };
 
+    if (status.isFatal()) {
+        return;
+    }
     if (entries.empty()) {
-        if (status.isNotFatal()) {
+        if (agreement.refusesNone) {
             setStatusWithPropertyID(id, kErrorNoSuchAttribute, status);
         }
         return;
@@ -42,15 +56,18 @@ void getAgreedValue(const tAttributeList& entries, tAttributeID id, tWhichValue 
     T candidate = copyValue(*first, status);
     for (size_t i = 1; i < entries.size() && status.isNotFatal(); ++i) {
         if (const T* other = valueOf(entries[i]); other && !isSameValue(*other, candidate)) {
-            setStatusWithPropertyID(id, disagreement, status);
+            setStatusWithPropertyID(id, agreement.disagreement, status);
         }
     }
-    if (status.isNotFatal()) {
+    if (status.isNotFatal() || agreement.deliversFirst) {
         *value = std::move(candidate);
     }
 }
 
-/// Answers whether the entry changed. Where an observable class is asked for, its plain class serves too.
+/// Where a class that may be observable is asked for, whether its plain class serves too.
+enum class tObservance { kStrict, kLenient };
+
+/// Answers whether the entry changed. A setter always takes the plain class where the observable one is missing.
 template <class Attribute>
 bool setEntry(iAttribute* entry, const typename Attribute::tValue& value, tStatus2& status)
 {
@@ -64,14 +81,67 @@ bool setEntry(iAttribute* entry, const typename Attribute::tValue& value, tStatu
 }
 
 /// Answers whether the entry changed.
-template <class Attribute>
+template <class Attribute, tObservance observance = tObservance::kStrict>
 bool resetEntry(iAttribute* entry, tStatus2& status)
 {
-    Attribute* attribute = castToAttribute<Attribute>(entry, status);
     if constexpr (Observable<Attribute>) {
-        return attribute && resetAttributeValueObservable(*attribute, status);
-    } else {
-        return attribute && commitAttribute(*attribute, resetAttributeValue(*attribute, status), status);
+        if (observance == tObservance::kStrict || nVDORB100::classCast<Attribute>(entry)) {
+            Attribute* attribute = castToAttribute<Attribute>(entry, status);
+            return attribute && resetAttributeValueObservable(*attribute, status);
+        }
+    }
+    auto* plain = castToAttribute<typename Attribute::tPlain>(entry, status);
+    return plain && commitAttribute(*plain, resetAttributeValue(*plain, status), status);
+}
+
+/// When an owner tells the task that its attributes need verifying again.
+enum class tMarking {
+    kAfterEachChange,
+    kOnceAfterAll,
+    kOnceOnOwnStatus, ///< once, on a status of its own that is merged afterwards
+};
+
+/// Applies `change` to each entry until one fails, which `onFailure` is told by its index. Those that changed before a
+/// failure stay changed.
+template <class Change, class OnFailure>
+void changeEntries(tTask& task, const tAttributeList& entries, tMarking marking, tStatus2& status, Change change,
+                   OnFailure onFailure)
+{
+    bool changed = false;
+    for (size_t i = 0; i < entries.size() && status.isNotFatal(); ++i) {
+        const bool entryChanged = change(entries[i]);
+        if (entryChanged && marking == tMarking::kAfterEachChange) {
+            setAttributeStateNotVerified(task, status);
+        }
+        changed |= entryChanged;
+        if (status.isFatal()) {
+            onFailure(static_cast<uint32_t>(i));
+        }
+    }
+    if (changed && marking == tMarking::kOnceAfterAll) {
+        setAttributeStateNotVerified(task, status);
+    } else if (changed && marking == tMarking::kOnceOnOwnStatus) {
+        tStatus2 own;
+        setAttributeStateNotVerified(task, own);
+        mergeStatus(status, own);
+    }
+}
+
+template <class Change>
+void changeEntries(tTask& task, const tAttributeList& entries, tMarking marking, tStatus2& status, Change change)
+{
+    changeEntries(task, entries, marking, status, change, [](uint32_t /*index*/) {});
+}
+
+/// Adds to the failure in `status` which of `names` it concerns; `describe` writes that into a text.
+template <class Describe>
+void addFailureContext(tStatus2& status, Describe describe)
+{
+    tStatus2 scratch;
+    tWideString context;
+    describe(context, scratch);
+    if (iStatusDescription* description = status.getDescription()) {
+        addContextToStatusDescription(*description, context);
     }
 }
 

@@ -18,30 +18,26 @@ template <class Attribute>
 void getTimingAttribute(tTask& task, const tList<tWideString>& names, tAttributeID id,
                         typename Attribute::tValue* value, tStatus2& status)
 {
-    getAgreedValue<Attribute>(findTimingMasters(task, names, id, status), id, tWhichValue::kActual,
-                              kErrorTimingAttributesDisagree, value, status);
+    getAgreedValue<Attribute>(findTimingMasters(task, names, id, status), id,
+                              {.disagreement = kErrorTimingAttributesDisagree}, value, status);
 }
 
 template <class Attribute>
 void getTimingAttributeDesired(tTask& task, const tList<tWideString>& names, tAttributeID id,
                                typename Attribute::tValue* value, tStatus2& status)
 {
-    getAgreedValue<Attribute>(findTimingMasters(task, names, id, status), id, tWhichValue::kDesired,
-                              kErrorTimingAttributesDisagree, value, status);
+    getAgreedValue<Attribute>(findTimingMasters(task, names, id, status), id,
+                              {.which = tWhichValue::kDesired, .disagreement = kErrorTimingAttributesDisagree}, value,
+                              status);
 }
 
-/// Those that changed before a failure stay changed.
 template <class Change>
 void changeTimingAttributes(tTask& task, const tList<tWideString>& names, tAttributeID id, tStatus2& status,
                             Change change)
 {
     tAttributeList entries;
     getTimingAttributePtrList(task, names, id, entries, status);
-    for (iAttribute* entry : entries) {
-        if (status.isNotFatal() && change(entry)) {
-            setAttributeStateNotVerified(task, status);
-        }
-    }
+    changeEntries(task, entries, tMarking::kAfterEachChange, status, change);
 }
 
 template <class Attribute>

@@ -25,6 +25,7 @@ constexpr int32_t kErrorWrongClass = -89000;
 // Arguments and texts.
 constexpr int32_t kErrorInvalidValue = -200077;
 constexpr int32_t kErrorMoreThanOneName = -200098;
+constexpr int32_t kErrorCannotConvertToU64 = -200394;
 constexpr int32_t kErrorEmptyName = -200467;
 constexpr int32_t kErrorInvalidCharacterInName = -200552;
 constexpr int32_t kErrorNameStartsWithBlank = -200553;

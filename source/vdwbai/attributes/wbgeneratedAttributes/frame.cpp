@@ -1,0 +1,14 @@
+#include "attributes/wbgeneratedAttributes/frame.h"
+
+namespace nVDWBAI100 {
+
+void setActiveChannels(tTask& task, const HostStringInput* activeProperty, tStatus2& status)
+{
+    if (activeProperty && !hostStringData(*activeProperty).empty()) {
+        convertHostStringToWideWithStatus(*activeProperty, task.activeChannels, status);
+    } else {
+        task.activeChannels.clear();
+    }
+}
+
+} // namespace nVDWBAI100
