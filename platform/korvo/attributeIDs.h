@@ -66,6 +66,22 @@ enum tAttributeID : uint32_t {
     // The reader.
     kReadTimeoutAttribute = 0x1224,
     kWaveformAttributeModeAttribute = 0x1225,
+    kReadAutoStartAttribute = 0x2A80,
+    kReadOffsetAttribute = 0x2A81,
+    kReadLongOffsetAttribute = 0x2A82,
+    kReadRelativeToAttribute = 0x2A83,
+    kReadRawDataWidthAttribute = 0x2A84,
+    kReadAvailableSamplesAttribute = 0x2A85,
+    kReadTotalSamplesAttribute = 0x2A86,
+    kReadChannelsToReadAttribute = 0x2A87,
+    kReadLoggingFilePathAttribute = 0x2A88,
+
+    // The writer.
+    kWriteOffsetAttribute = 0x2A90,
+    kWriteLongOffsetAttribute = 0x2A91,
+    kWriteRegenerationModeAttribute = 0x2A92,
+    kWriteSpaceAvailableAttribute = 0x2A93,
+    kWriteTotalSamplesAttribute = 0x2A94,
 };
 
 } // namespace nVDKVXA100

@@ -68,7 +68,7 @@ int liveTasks();
 bool isLocked(nVDMSAI100::tTask* task);
 bool isReferenced(nVDMSAI100::tTask* task);
 
-/// The task's own timing or reader attribute; NULL when it has none.
+/// The task's own timing, reader or writer attribute; NULL when it has none.
 nVDMEL200::iAttribute* findAttribute(nVDMSAI100::tTask* task, uint32_t id);
 /// The attribute of one of the task's channels; NULL when it has none.
 nVDMEL200::iAttribute* findChannelAttribute(nVDMSAI100::tTask* task, const std::string& channel, uint32_t id);

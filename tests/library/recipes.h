@@ -57,6 +57,15 @@ inline const std::map<std::string, uint32_t> kGenericAttributes = {
     // The devices.
 
     // The reader and the writer.
+    {"ReaderBool", 0x2A80},
+    {"ReaderI32", 0x2A81},
+    {"ReaderI32Enum", 0x2A83},
+    {"ReaderU32", 0x2A84},
+    {"ReaderU64", 0x2A86},
+    {"ReaderWstring", 0x2A87},
+    {"WriterI32", 0x2A90},
+    {"WriterI32Enum", 0x2A92},
+    {"WriterU32", 0x2A93},
 
     // The task.
 

@@ -63,8 +63,12 @@ iAttribute* tAttributeSet::find(tAttributeID id) const
 
 iAttribute* findAttribute(tTask* task, uint32_t id)
 {
-    iAttribute* attribute = simulated(task).timing.find(tAttributeID{id});
-    return attribute ? attribute : simulated(task).input.attributes.find(tAttributeID{id});
+    for (const tAttributeSet* owner : {&simulated(task).timing, &simulated(task).input.attributes, &simulated(task).output}) {
+        if (iAttribute* attribute = owner->find(tAttributeID{id})) {
+            return attribute;
+        }
+    }
+    return nullptr;
 }
 
 void setTimingAttributes(tTask* task, uint32_t id, std::vector<iAttribute*> attributes)

@@ -9,6 +9,9 @@
 
 namespace nStandIn::korvo {
 
+/// The attributes of a task's writer, which `validator` blocks while the task runs.
+tAttributeSet newWriterAttributes(nVDMEL200::iStateValidator& validator);
+
 /// What is atomic here may be used with only a reference on the task; the rest needs its lock.
 class tSimulatedTask final : public tTask, private nVDMEL200::iStateValidator, private iWaitForNextSampleClockExpert {
 public:
@@ -37,6 +40,7 @@ public:
     tAttributeSet timing;
     std::map<tAttributeID, std::vector<nVDMEL200::iAttribute*>> timingOverrides;
     tReader input;
+    tAttributeSet output = newWriterAttributes(*this);
 
     std::atomic<bool> isDestroyed = false;
     std::atomic<nVDMAS100::tTaskState> state = nVDMAS100::tTaskState::kUnverified;

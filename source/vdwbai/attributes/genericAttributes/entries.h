@@ -7,7 +7,13 @@
 #include "attributes/tAttribute.h"
 #include "frame/status/report.h"
 
+#include <span>
+
 namespace nVDWBAI100 {
+
+/// What a lookup found: a list of the framework's, or the one attribute of an owner that has one for each ID, which
+/// needs no list and so no memory.
+using tAttributeEntries = std::span<iAttribute* const>;
 
 enum class tWhichValue { kActual, kDesired };
 
@@ -25,7 +31,7 @@ struct tAgreement {
 
 /// The one value of attributes that must agree. The entries after a disagreement are not read.
 template <class Attribute, class T = typename Attribute::tValue>
-void getAgreedValue(const tAttributeList& entries, tAttributeID id, const tAgreement& agreement, T* value,
+void getAgreedValue(tAttributeEntries entries, tAttributeID id, const tAgreement& agreement, T* value,
                     tStatus2& status)
 {
     const auto valueOf = [&](iAttribute* entry) -> const T* {
@@ -104,7 +110,7 @@ enum class tMarking {
 /// Applies `change` to each entry until one fails, which `onFailure` is told by its index. Those that changed before a
 /// failure stay changed.
 template <class Change, class OnFailure>
-void changeEntries(tTask& task, const tAttributeList& entries, tMarking marking, tStatus2& status, Change change,
+void changeEntries(tTask& task, tAttributeEntries entries, tMarking marking, tStatus2& status, Change change,
                    OnFailure onFailure)
 {
     bool changed = false;
@@ -128,7 +134,7 @@ void changeEntries(tTask& task, const tAttributeList& entries, tMarking marking,
 }
 
 template <class Change>
-void changeEntries(tTask& task, const tAttributeList& entries, tMarking marking, tStatus2& status, Change change)
+void changeEntries(tTask& task, tAttributeEntries entries, tMarking marking, tStatus2& status, Change change)
 {
     changeEntries(task, entries, marking, status, change, [](uint32_t /*index*/) {});
 }
