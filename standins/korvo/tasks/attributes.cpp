@@ -63,7 +63,8 @@ iAttribute* tAttributeSet::find(tAttributeID id) const
 
 iAttribute* findAttribute(tTask* task, uint32_t id)
 {
-    for (const tAttributeSet* owner : {&simulated(task).timing, &simulated(task).input.attributes, &simulated(task).output}) {
+    for (const tAttributeSet* owner :
+         {&simulated(task).timing, &simulated(task).input.attributes, &simulated(task).output}) {
         if (iAttribute* attribute = owner->find(tAttributeID{id})) {
             return attribute;
         }

@@ -31,8 +31,7 @@ struct tAgreement {
 
 /// The one value of attributes that must agree. The entries after a disagreement are not read.
 template <class Attribute, class T = typename Attribute::tValue>
-void getAgreedValue(tAttributeEntries entries, tAttributeID id, const tAgreement& agreement, T* value,
-                    tStatus2& status)
+void getAgreedValue(tAttributeEntries entries, tAttributeID id, const tAgreement& agreement, T* value, tStatus2& status)
 {
     const auto valueOf = [&](iAttribute* entry) -> const T* {
         Attribute* attribute = castToAttribute<Attribute>(entry, status);

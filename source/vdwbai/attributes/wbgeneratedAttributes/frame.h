@@ -139,7 +139,7 @@ int32_t resetAttribute(const char* name, typename Class::tOwner owner, ActivePro
 //     #include <vdwbai/attributes/channel.inc>
 //
 // Each refers to the class `t<Class>Class`.
-#define DEFINE_GENERIC_ACCESSORS(kind, form, type, operations)                                                        \
+#define DEFINE_GENERIC_ACCESSORS(kind, form, type, operations)                                                         \
     VDWBAI_GENERIC_##operations(DEFINE_GENERIC_ACCESSOR, kind, form, type)
 #define DEFINE_GENERIC_ACCESSOR(operation, kind, form, type)                                                           \
     VDWBAI_DECLARE_GENERIC_##operation(kind, form, type)                                                               \
@@ -152,7 +152,15 @@ int32_t resetAttribute(const char* name, typename Class::tOwner owner, ActivePro
     setAttribute<Class, Type>(__func__, owner, activeProperty, attributeID, value, errorText)
 #define DEFINE_GENERIC_CALL_reset(Class, Type, activeProperty)                                                         \
     resetAttribute<Class, Type>(__func__, owner, activeProperty, attributeID, errorText)
-#define ACTIVE_PROPERTY_AP ActiveProperty{activeProperty}
-#define ACTIVE_PROPERTY_ ActiveProperty{nullptr, false}
+#define ACTIVE_PROPERTY_AP                                                                                             \
+    ActiveProperty                                                                                                     \
+    {                                                                                                                  \
+        activeProperty                                                                                                 \
+    }
+#define ACTIVE_PROPERTY_                                                                                               \
+    ActiveProperty                                                                                                     \
+    {                                                                                                                  \
+        nullptr, false                                                                                                 \
+    }
 
 } // namespace nVDWBAI100

@@ -275,8 +275,10 @@ struct tTerminal : tText<Attribute> {
         tVector<tWideString> entries;
         cpStringWcToVector(text, entries, status);
         if (entries.size() > 1 && status.isNotFatal()) {
-            tReport().addAttribute(id).add(kNameCountItem, static_cast<uint32_t>(entries.size())).raise(
-                kErrorMoreThanOneName, status, where);
+            tReport()
+                .addAttribute(id)
+                .add(kNameCountItem, static_cast<uint32_t>(entries.size()))
+                .raise(kErrorMoreThanOneName, status, where);
         }
         return status.isNotFatal();
     }
