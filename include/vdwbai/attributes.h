@@ -27,9 +27,11 @@ namespace nVDWBAI100 {
 /// What `value` points at in a getter, and in a setter (`...Input`).
 namespace nGenericValue {
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are types.
 #define VDWBAI_GENERIC_VALUE(name, output, input)                                                                      \
     using name = output;                                                                                               \
     using name##Input = input;
+// NOLINTEND(bugprone-macro-parentheses)
 
 VDWBAI_GENERIC_VALUE(Bool, HostBoolean, HostBoolean)
 VDWBAI_GENERIC_VALUE(F64, double, double)
