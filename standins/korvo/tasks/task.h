@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standins/korvo/tasks/reader.h"
+#include "standins/korvo/values.h"
 
 #include <korvo/task.h>
 #include <korvo/taskSync.h>
@@ -11,6 +12,8 @@ namespace nStandIn::korvo {
 
 /// The attributes of a task's writer, which `validator` blocks while the task runs.
 tAttributeSet newWriterAttributes(nVDMEL200::iStateValidator& validator);
+/// The attributes of a task itself, as they are when it is made.
+tValueTable newTaskAttributes();
 
 /// What is atomic here may be used with only a reference on the task; the rest needs its lock.
 class tSimulatedTask final : public tTask, private nVDMEL200::iStateValidator, private iWaitForNextSampleClockExpert {
@@ -41,6 +44,7 @@ public:
     std::map<tAttributeID, std::vector<nVDMEL200::iAttribute*>> timingOverrides;
     tReader input;
     tAttributeSet output = newWriterAttributes(*this);
+    tValueTable ownAttributes = newTaskAttributes();
 
     std::atomic<bool> isDestroyed = false;
     std::atomic<nVDMAS100::tTaskState> state = nVDMAS100::tTaskState::kUnverified;
