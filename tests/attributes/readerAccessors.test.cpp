@@ -12,6 +12,7 @@ constexpr uint32_t kRawDataWidth = 0x2A84;    // u32
 constexpr uint32_t kAvailable = 0x2A85;       // u64
 constexpr uint32_t kTotalSamples = 0x2A86;    // u64
 constexpr uint32_t kChannelsToRead = 0x2A87;  // a text
+constexpr uint32_t kLoggingFile = 0x2A88;     // a text that holds a path
 constexpr uint32_t kWriteOffset = 0x2A90;     // i32
 constexpr uint32_t kWriteLongOffset = 0x2A91; // i64
 constexpr uint32_t kRegeneration = 0x2A92;    // i32, an enumerated value
@@ -36,6 +37,23 @@ struct Strategy final : nVDMEL200::iAttributeStrategy {
     int32_t code = 0;
     uint32_t answer = 1;
     std::function<void(nVDMEL200::iAttribute&)> act = [](nVDMEL200::iAttribute&) {};
+};
+
+/// A path variable of the caller's, which it destroys.
+struct PathVariable {
+    explicit PathVariable(const std::string& text) { HOST(nWirebench, FStringToPath)(HostText(text), &path); }
+    PathVariable(const PathVariable&) = delete;
+    PathVariable& operator=(const PathVariable&) = delete;
+    ~PathVariable() { HOST(nWirebench, FDestroyPath)(path); }
+
+    std::string text() const
+    {
+        HostText text(nullptr);
+        const bool isPath = HOST(nWirebench, FPathToFileSystemDSString)(path, text.variable()) == 0;
+        return isPath ? text.text() : "not a path";
+    }
+
+    HostPath path = nullptr;
 };
 
 class ReaderAccessors : public TaskTest {
@@ -376,6 +394,89 @@ TEST_F(ReaderAccessors, RefuseAMissingValuePointerBeforeTheFrameworkIsAsked)
         error.dispose();
         EXPECT_THAT(tracedCall(), AllOf(Not(HasSubstr("*paramValue")), HasSubstr(") = -200604")));
     }
+}
+
+TEST_F(ReaderAccessors, DoublesAreTheFrameworksConversionOf64BitNumbers)
+{
+    double value = -1;
+    watch();
+    EXPECT_EQ(getReaderF64U64AP(task, active, id(kTotalSamples), &value, errorText), 0);
+    EXPECT_EQ(value, 1099511627776.0);
+    EXPECT_THAT(frameworkCalls(),
+                ElementsAre("verifyAttributes(locked task)", "getReadAttributePtr(locked task, 10886)",
+                            "u64_convertToF64(1099511627776)"));
+    EXPECT_THAT(tracedCall(), HasSubstr("(*paramValue:19=1099511627776, "));
+    EXPECT_EQ(getWriterF64U64AP(task, active, id(kWriteTotal), &value, errorText), 0);
+    EXPECT_EQ(value, 8589934592.0);
+
+    // Neither a 32-bit attribute nor a refused conversion delivers anything.
+    EXPECT_EQ(getReaderF64U64AP(task, active, id(kRawDataWidth), &value, errorText), kWrongClass);
+    EXPECT_EQ(value, 0);
+    korvo::journal().script("u64_convertToF64", -200394);
+    value = -1;
+    EXPECT_EQ(getWriterF64U64AP(task, active, id(kWriteTotal), &value, errorText), -200394);
+    EXPECT_EQ(value, 0);
+}
+
+TEST_F(ReaderAccessors, PathsAreKeptAsTheirFileSystemText)
+{
+    PathVariable path("C:\\Old");
+    attribute<tWideString>(kLoggingFile).actualValue = tWideString(u"C:\\Data\\reads.log");
+    watch();
+    EXPECT_EQ(getReaderPathStringAP(task, active, id(kLoggingFile), &path.path, errorText), 0);
+    EXPECT_EQ(path.text(), "C:\\Data\\reads.log");
+    EXPECT_THAT(host().journal().take("FStringToPath"), ElementsAre(R"(FStringToPath("C:\Data\reads.log"))"));
+    EXPECT_EQ(tracedCall(), tracedOnTask("getReaderPathStringAP") +
+                                R"(, activeProperty:110="Dev1/in0", attributeID:100=10888) -> )"
+                                R"((pathStrTemp:110="C:\Data\reads.log", extendedErrorInfoForPeek:110="") = 0)");
+
+    // White space is part of a path.
+    PathVariable other(" D:\\My logs\\b.log");
+    korvo::journal().start();
+    EXPECT_EQ(setReaderPathStringAP(task, active, id(kLoggingFile), &other.path, errorText), 0);
+    EXPECT_EQ(fieldsOf<tWideString>(kLoggingFile), R"(1 " D:\My logs\b.log" " D:\My logs\b.log")");
+    EXPECT_THAT(frameworkCalls(),
+                ElementsAre("getReadAttributePtr(locked task, 10888)", "setAttributeStateNotVerified()"));
+    EXPECT_THAT(tracedCall(), EndsWith(R"(attributeID:99=10888, pathStrTemp:110=" D:\My logs\b.log") -> )"
+                                       R"((extendedErrorInfoForPeek:110="") = 0)"));
+
+    EXPECT_EQ(resetReaderPathStringAP(task, active, id(kLoggingFile), errorText), 0);
+    EXPECT_EQ(fieldsOf<tWideString>(kLoggingFile), R"(0 "" "")");
+    EXPECT_EQ(marks(), 1);
+}
+
+TEST_F(ReaderAccessors, PathsThatWirebenchRefusesAreNotPaths)
+{
+    PathVariable path("C:\\Old");
+    watch();
+
+    // A text that is no path is Wirebench's answer, which is a warning here, and leaves the path alone.
+    attribute<tWideString>(kLoggingFile).actualValue = tWideString(u"C:\\a|b");
+    EXPECT_EQ(getReaderPathStringAP(task, active, id(kLoggingFile), &path.path, errorText), nStandIn::kHostBadPath);
+    EXPECT_EQ(path.text(), "C:\\Old");
+    host().journal().script("FStringToPath", -5);
+    EXPECT_EQ(getReaderPathStringAP(task, active, id(kLoggingFile), &path.path, errorText), -5);
+    EXPECT_EQ(path.text(), "not a path");
+    EXPECT_THAT(error.text(), HasSubstr("wbgeneratedAttributes"));
+    host().journal().reset();
+
+    // Nor is anything that a failed read leaves, and Wirebench is not asked to make one of it.
+    PathVariable another("C:\\Old");
+    watch();
+    EXPECT_EQ(getReaderPathStringAP(task, active, id(kOffset), &another.path, errorText), kWrongClass);
+    EXPECT_EQ(another.text(), "not a path");
+    EXPECT_THAT(host().journal().take("FStringToPath"), IsEmpty());
+    EXPECT_THAT(tracedCall(), HasSubstr(R"(attributeID:100=10881) -> (extendedErrorInfoForPeek:110=)"));
+
+    EXPECT_EQ(getReaderPathStringAP(task, active, id(kLoggingFile), nullptr, errorText), -200604);
+    EXPECT_THAT(tracedCall(), HasSubstr(R"(attributeID:100=10888) -> (paramValue:110="", extendedErrorInfoForPeek)"));
+
+    // A path that has no file-system text sets nothing.
+    korvo::journal().start();
+    EXPECT_EQ(setReaderPathStringAP(task, active, id(kLoggingFile), &another.path, errorText), -50150);
+    EXPECT_THAT(frameworkCalls(), IsEmpty());
+    EXPECT_EQ(fieldsOf<tWideString>(kLoggingFile), R"(0 "" "C:\a|b")");
+    EXPECT_THAT(tracedCall(), HasSubstr(R"(attributeID:99=10888) -> )"));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 //
 // Usually every text is "Dev1/in1", which is a physical channel and also the name of a saved task and of a global
 // channel, and every number is 2. The task is clocked and has one analog and one digital input channel, or two of each
-// for an export with "NChan" in its name.
+// for an export with "NChan" in its name. Its reader logs to a file.
 #pragma once
 
 #include <map>
@@ -58,11 +58,14 @@ inline const std::map<std::string, uint32_t> kGenericAttributes = {
 
     // The reader and the writer.
     {"ReaderBool", 0x2A80},
+    {"ReaderF64U64", 0x2A86},
     {"ReaderI32", 0x2A81},
     {"ReaderI32Enum", 0x2A83},
+    {"ReaderPathString", 0x2A88},
     {"ReaderU32", 0x2A84},
     {"ReaderU64", 0x2A86},
     {"ReaderWstring", 0x2A87},
+    {"WriterF64U64", 0x2A94},
     {"WriterI32", 0x2A90},
     {"WriterI32Enum", 0x2A92},
     {"WriterU32", 0x2A93},
