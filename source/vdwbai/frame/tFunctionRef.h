@@ -15,20 +15,20 @@ template <class Result, class... Arguments>
 class tFunctionRef<Result(Arguments...)> {
 public:
     template <class Function>
-        requires(!std::is_same_v<std::remove_cvref_t<Function>, tFunctionRef> &&
-                 std::is_invocable_r_v<Result, Function&, Arguments...>)
-    tFunctionRef(Function&& function)
-        : _object(const_cast<void*>(static_cast<const void*>(std::addressof(function)))),
-          _call([](void* object, Arguments... arguments) -> Result {
-              return (*static_cast<std::remove_reference_t<Function>*>(object))(std::forward<Arguments>(arguments)...);
+        requires(!std::is_same_v<Function, tFunctionRef> &&
+                 std::is_invocable_r_v<Result, const Function&, Arguments...>)
+    tFunctionRef(const Function& function)
+        : _object(static_cast<const void*>(std::addressof(function))),
+          _call([](const void* object, Arguments... arguments) -> Result {
+              return (*static_cast<const Function*>(object))(std::forward<Arguments>(arguments)...);
           })
     {}
 
     Result operator()(Arguments... arguments) const { return _call(_object, std::forward<Arguments>(arguments)...); }
 
 private:
-    void* _object;
-    Result (*_call)(void*, Arguments...);
+    const void* _object;
+    Result (*_call)(const void*, Arguments...);
 };
 
 } // namespace nVDWBAI100
