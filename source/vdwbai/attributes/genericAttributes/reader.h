@@ -23,7 +23,8 @@ iAttribute* findStreamAttribute(tTask& task, tAttributeID id, tStatus2& status)
 
 /// Has the task's attributes verified first. The value is delivered even when the retrieval strategy fails.
 template <class Attribute, tStreamSide side>
-void getStreamAttribute(tTask& task, tAttributeID id, typename Attribute::tValue* value, tStatus2& status)
+[[gnu::always_inline]] inline void getStreamAttribute(tTask& task, tAttributeID id, typename Attribute::tValue* value,
+                                                      tStatus2& status)
 {
     verifyAttributes(task, status);
     iAttribute* const entry = findStreamAttribute<side>(task, id, status);
