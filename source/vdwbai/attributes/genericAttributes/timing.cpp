@@ -43,6 +43,15 @@ tAttributeList findTimingMasters(tTask& task, const tList<tWideString>& names, t
     } else {
         getClockMasterTimingAttributePtrList(task, names, id, entries, status);
     }
+    checkAllocation(entries, status);
+    return entries;
+}
+
+tAttributeList findTimingAttributes(tTask& task, const tList<tWideString>& names, tAttributeID id, tStatus2& status)
+{
+    tAttributeList entries;
+    getTimingAttributePtrList(task, names, id, entries, status);
+    checkAllocation(entries, status);
     return entries;
 }
 

@@ -237,6 +237,7 @@ struct tText {
         tWideString text;
         convertHostStringToWideWithStatus(value, text, status);
         filterWhiteSpaceW(text, status);
+        checkAllocation(text, status);
         return text;
     }
 
@@ -274,7 +275,8 @@ struct tTerminal : tText<Attribute> {
     {
         tVector<tWideString> entries;
         cpStringWcToVector(text, entries, status);
-        if (entries.size() > 1 && status.isNotFatal()) {
+        // A list cut short for want of memory would pass for a single name.
+        if (checkAllocation(entries, status) && entries.size() > 1) {
             tReport().addAttribute(id).add(kNameCountItem, static_cast<uint32_t>(entries.size())).raise(
                 kErrorMoreThanOneName, status, where);
         }
@@ -294,6 +296,7 @@ struct TerminalVtr : tText<tAttributeOf<tVector<tWideString>>> {
         access.template get<tAttribute>(&names, status);
         tWideString text;
         cpVectorToStringWc(names, text, status);
+        checkAllocation(text, status);
         deliver(text, value, status);
     }
     template <class Access>
@@ -301,15 +304,17 @@ struct TerminalVtr : tText<tAttributeOf<tVector<tWideString>>> {
     {
         tVector<tWideString> names;
         parseColonSyntaxStringToVectorW(filtered(*value, status), names, status);
+        checkAllocation(names, status);
         access.template set<tAttribute>(names, status);
     }
 };
 
 using PhysChanVtr = TerminalVtr;
 
-/// An array of numbers. After a failed read the caller's array is left empty, with its storage. A reset that finds
-/// the attribute of another type may be repeated, for an owner that holds such a list in either of two widths.
-template <class T, class Framework = T, bool kElementsFirst = false, bool kResetRepeats = false>
+/// An array of numbers. After a failed read the caller's array is left empty, with its storage. An array of enumerated
+/// values is traced with a type code of its own, its elements before its size. A reset that finds the attribute of
+/// another type may be repeated, for an owner that holds such a list in either of two widths.
+template <class T, class Framework = T, bool kIsEnumerated = false, bool kResetRepeats = false>
 struct tNumbers {
     using tHost = HostArrayHandle<T>;
     using tInput = HostArrayInput<T>;
@@ -320,7 +325,8 @@ struct tNumbers {
 
     static Array<T, 1> traced(const tInput* value)
     {
-        return {"paramValue", value ? *value : nullptr, peekArrayTypeCodeOf<T>(), {.elementsFirst = kElementsFirst}};
+        return {"paramValue", value ? *value : nullptr,
+                kIsEnumerated ? PeekTypeCode::kEnumArray : peekArrayTypeCodeOf<T>(), {.elementsFirst = kIsEnumerated}};
     }
 
     template <class Access>
