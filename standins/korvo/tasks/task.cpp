@@ -20,7 +20,7 @@ const tAttributeRow kTimingAttributes[] = {
     {kSampleRateAttribute, 1000.0},
     {kSampleModeAttribute, static_cast<int32_t>(tAcquisitionType::kFinite)},
     {kSamplesPerChannelAttribute, uint64_t{1000}},
-    {kSampleClockOnRisingEdgeAttribute, 1U},
+    {kSampleClockOnRisingEdgeAttribute, 0U},
     {kSampleClockTimebaseRateAttribute, 2e7, kObservable},
     {kSampleClockTerminalAttribute, tWideString()},
     {kSampleClockTimebaseTerminalAttribute, tWideString(), kObservable},

@@ -277,8 +277,10 @@ struct tTerminal : tText<Attribute> {
         cpStringWcToVector(text, entries, status);
         // A list cut short for want of memory would pass for a single name.
         if (checkAllocation(entries, status) && entries.size() > 1) {
-            tReport().addAttribute(id).add(kNameCountItem, static_cast<uint32_t>(entries.size())).raise(
-                kErrorMoreThanOneName, status, where);
+            tReport()
+                .addAttribute(id)
+                .add(kNameCountItem, static_cast<uint32_t>(entries.size()))
+                .raise(kErrorMoreThanOneName, status, where);
         }
         return status.isNotFatal();
     }
@@ -311,10 +313,9 @@ struct TerminalVtr : tText<tAttributeOf<tVector<tWideString>>> {
 
 using PhysChanVtr = TerminalVtr;
 
-/// An array of numbers. After a failed read the caller's array is left empty, with its storage. An array of enumerated
-/// values is traced with a type code of its own, its elements before its size. A reset that finds the attribute of
-/// another type may be repeated, for an owner that holds such a list in either of two widths.
-template <class T, class Framework = T, bool kIsEnumerated = false, bool kResetRepeats = false>
+/// An array of numbers. After a failed read the caller's array is left empty, with its storage. A reset that finds
+/// the attribute of another type may be repeated, for an owner that holds such a list in either of two widths.
+template <class T, class Framework = T, bool kElementsFirst = false, bool kResetRepeats = false>
 struct tNumbers {
     using tHost = HostArrayHandle<T>;
     using tInput = HostArrayInput<T>;
@@ -325,8 +326,7 @@ struct tNumbers {
 
     static Array<T, 1> traced(const tInput* value)
     {
-        return {"paramValue", value ? *value : nullptr,
-                kIsEnumerated ? PeekTypeCode::kEnumArray : peekArrayTypeCodeOf<T>(), {.elementsFirst = kIsEnumerated}};
+        return {"paramValue", value ? *value : nullptr, peekArrayTypeCodeOf<T>(), {.elementsFirst = kElementsFirst}};
     }
 
     template <class Access>
