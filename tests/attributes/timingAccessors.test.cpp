@@ -125,6 +125,19 @@ TEST_F(TimingAccessors, OfNumbersGetSetAndResetTheirAttribute)
          },
          [&](tAttributeID id, HostStringHandle* e) { return resetTimingF64ObservableAP(task, active, id, e); },
          "*paramValue:19=2.5", "*paramValue:19=2.5", "2e+07"},
+        {"F64U64", kSamples,
+         [&](tAttributeID id, HostStringHandle* e) {
+             const double value = 2.5;
+             return setTimingF64U64AP(task, active, id, &value, e);
+         },
+         [&](tAttributeID id, std::string& got, HostStringHandle* e) {
+             double value = 9;
+             const int32_t code = getTimingF64U64AP(task, active, id, &value, e);
+             got = describe(value) + (code == 0 ? "/" + describe(actual<uint64_t>(id)) : "");
+             return code;
+         },
+         [&](tAttributeID id, HostStringHandle* e) { return resetTimingF64U64AP(task, active, id, e); },
+         "*paramValue:19=2.5", "*paramValue:19=3", "1000/1000"},
         {"I32Enum", kMode,
          [&](tAttributeID id, HostStringHandle* e) {
              const int32_t value = 10123;
@@ -266,6 +279,15 @@ TEST_F(TimingAccessors, OfThirtyTwoBitNumbersReachSixtyFourBitAttributes)
     int32_t mode = 0;
     EXPECT_EQ(getTimingI32EnumAP(task, active, kTimebaseDivisor, &mode, error.variable()), -89000);
     EXPECT_EQ(mode, -1);
+}
+
+TEST_F(TimingAccessors, OfDoublesHeldInSixtyFourBitsRefuseThoseWithoutAWholeNumber)
+{
+    for (const double value : {-1.0, 18446744073709551616.0, std::nan("")}) {
+        EXPECT_EQ(setTimingF64U64AP(task, active, kSamples, &value, error.variable()), -200394);
+        EXPECT_THAT(error.text(), AllOf(HasSubstr("Attribute: 0x1310"), HasSubstr("Value: " + describe(value))));
+        EXPECT_EQ(actual<uint64_t>(kSamples), 1000U);
+    }
 }
 
 TEST_F(TimingAccessors, OfNumberArraysTraceTheirFirstEightElements)

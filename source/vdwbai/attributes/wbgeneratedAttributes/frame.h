@@ -79,7 +79,8 @@ template <class Class, class... Inputs>
     return kHasTask ? call.lockTask() : call.status().isNotFatal();
 }
 
-/// A number is preset whenever there is a variable for it. The pointer is refused where the value type needs it.
+/// A number is preset whenever there is a variable for it, also when the call has failed already. The pointer is
+/// refused where the value type needs it.
 template <class Type>
 bool checkOutput(typename Type::tHost* value, tStatus2& status, tWhere where = tWhere::current())
 {
@@ -96,10 +97,11 @@ int32_t getAttribute(const char* name, typename Class::tOwner owner, ActivePrope
                      typename Type::tHost* value, HostStringHandle* errorText)
 {
     tEntryCall call(name, Class::taskOf(owner), errorText);
-    if (beginAccess<Class>(call, activeProperty, Value{"attributeID", id, PeekTypeCode::kReadAttributeID}) &&
-        checkOutput<Type>(value, call.status())) {
+    const bool isReady =
+        beginAccess<Class>(call, activeProperty, Value{"attributeID", id, PeekTypeCode::kReadAttributeID});
+    if (checkOutput<Type>(value, call.status()) && isReady) {
         typename Class::tScope scope(owner, activeProperty.pointer, call.status());
-        tAccess access{scope, id};
+        tAccess<typename Class::tScope> access{scope, id};
         Type::get(access, value, call.status());
     }
     return call.finish(Type::traced(value));
@@ -114,7 +116,7 @@ int32_t setAttribute(const char* name, typename Class::tOwner owner, ActivePrope
                            Type::traced(value)) &&
         requirePointer(value, call.status())) {
         typename Class::tScope scope(owner, activeProperty.pointer, call.status());
-        tAccess access{scope, id};
+        tAccess<typename Class::tScope> access{scope, id};
         Type::set(access, value, call.status());
     }
     return call.finish();
@@ -127,7 +129,7 @@ int32_t resetAttribute(const char* name, typename Class::tOwner owner, ActivePro
     tEntryCall call(name, Class::taskOf(owner), errorText);
     if (beginAccess<Class>(call, activeProperty, Value{"attributeID", id, PeekTypeCode::kWrittenAttributeID})) {
         typename Class::tScope scope(owner, activeProperty.pointer, call.status());
-        tAccess access{scope, id};
+        tAccess<typename Class::tScope> access{scope, id};
         Type::reset(access, call.status());
     }
     return call.finish();
@@ -139,7 +141,7 @@ int32_t resetAttribute(const char* name, typename Class::tOwner owner, ActivePro
 //     #include <vdwbai/attributes/channel.inc>
 //
 // Each refers to the class `t<Class>Class`.
-#define DEFINE_GENERIC_ACCESSORS(kind, form, type, operations)                                                        \
+#define DEFINE_GENERIC_ACCESSORS(kind, form, type, operations)                                                         \
     VDWBAI_GENERIC_##operations(DEFINE_GENERIC_ACCESSOR, kind, form, type)
 #define DEFINE_GENERIC_ACCESSOR(operation, kind, form, type)                                                           \
     VDWBAI_DECLARE_GENERIC_##operation(kind, form, type)                                                               \
@@ -152,7 +154,15 @@ int32_t resetAttribute(const char* name, typename Class::tOwner owner, ActivePro
     setAttribute<Class, Type>(__func__, owner, activeProperty, attributeID, value, errorText)
 #define DEFINE_GENERIC_CALL_reset(Class, Type, activeProperty)                                                         \
     resetAttribute<Class, Type>(__func__, owner, activeProperty, attributeID, errorText)
-#define ACTIVE_PROPERTY_AP ActiveProperty{activeProperty}
-#define ACTIVE_PROPERTY_ ActiveProperty{nullptr, false}
+#define ACTIVE_PROPERTY_AP                                                                                             \
+    ActiveProperty                                                                                                     \
+    {                                                                                                                  \
+        activeProperty                                                                                                 \
+    }
+#define ACTIVE_PROPERTY_                                                                                               \
+    ActiveProperty                                                                                                     \
+    {                                                                                                                  \
+        nullptr, false                                                                                                 \
+    }
 
 } // namespace nVDWBAI100

@@ -37,7 +37,7 @@ inline bool isOfAnotherType(const tStatus2& status)
 }
 
 /// A number that is copied both ways, in a variable of the caller's that it is read into.
-template <class T, PeekTypeCode kType, T kPreset = T{}, class Attribute = tAttributeOf<T>>
+template <class T, PeekTypeCode kType, int kPreset = 0, class Attribute = tAttributeOf<T>>
 struct tNumber {
     using tHost = T;
     using tInput = T;
@@ -45,7 +45,7 @@ struct tNumber {
 
     static constexpr bool kIsScalar = true;
     static constexpr bool kGetterNeedsPointer = true;
-    static constexpr T kPresetValue = kPreset;
+    static constexpr T kPresetValue = static_cast<T>(kPreset);
 
     static Pointee<T> traced(const T* value) { return {"*paramValue", value, kType}; }
 
@@ -140,7 +140,7 @@ struct Bool : tNumber<HostBoolean, PeekTypeCode::kBoolean> {
 constexpr int32_t kNoEnumValue = -1;
 
 using F64 = tNumber<double, PeekTypeCode::kF64>;
-using F64Observable = tNumber<double, PeekTypeCode::kF64, 0.0, tObservableOf<double>>;
+using F64Observable = tNumber<double, PeekTypeCode::kF64, 0, tObservableOf<double>>;
 using I32 = tWidening<int32_t, PeekTypeCode::kI32, int64_t>;
 using I32Enum = tNumber<int32_t, PeekTypeCode::kEnum, kNoEnumValue>;
 using I32EnumObservable = tNumber<int32_t, PeekTypeCode::kEnum, kNoEnumValue, tObservableOf<int32_t>>;
@@ -315,7 +315,7 @@ using PhysChanVtr = TerminalVtr;
 
 /// An array of numbers. After a failed read the caller's array is left empty, with its storage. A reset that finds
 /// the attribute of another type may be repeated, for an owner that holds such a list in either of two widths.
-template <class T, class Framework = T, bool kElementsFirst = false, bool kResetRepeats = false>
+template <class T, PeekTypeCode kType, class Framework = T, bool kElementsFirst = false, bool kResetRepeats = false>
 struct tNumbers {
     using tHost = HostArrayHandle<T>;
     using tInput = HostArrayInput<T>;
@@ -326,7 +326,7 @@ struct tNumbers {
 
     static Array<T, 1> traced(const tInput* value)
     {
-        return {"paramValue", value ? *value : nullptr, peekArrayTypeCodeOf<T>(), {.elementsFirst = kElementsFirst}};
+        return {"paramValue", value ? *value : nullptr, kType, {.elementsFirst = kElementsFirst}};
     }
 
     template <class Access>
@@ -367,11 +367,11 @@ struct tNumbers {
     }
 };
 
-using BoolVtr = tNumbers<HostBoolean, uint32_t>;
-using F64Vtr = tNumbers<double>;
-using I32Vtr = tNumbers<int32_t, int32_t, false, true>;
-using U32Vtr = tNumbers<uint32_t, uint32_t, false, true>;
-using I32EnumVtr = tNumbers<int32_t, int32_t, true>;
+using BoolVtr = tNumbers<HostBoolean, PeekTypeCode::kBooleanArray, uint32_t>;
+using F64Vtr = tNumbers<double, PeekTypeCode::kF64Array>;
+using I32Vtr = tNumbers<int32_t, PeekTypeCode::kI32Array, int32_t, false, true>;
+using U32Vtr = tNumbers<uint32_t, PeekTypeCode::kU32Array, uint32_t, false, true>;
+using I32EnumVtr = tNumbers<int32_t, PeekTypeCode::kEnumArray, int32_t, true>;
 
 /// An array of texts. Its getter needs no value pointer: without one, the texts that were read cannot be delivered.
 struct WstringVtr {
