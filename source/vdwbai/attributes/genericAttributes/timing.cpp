@@ -47,12 +47,14 @@ tAttributeList findTimingMasters(tTask& task, const tList<tWideString>& names, t
     return entries;
 }
 
-tAttributeList findTimingAttributes(tTask& task, const tList<tWideString>& names, tAttributeID id, tStatus2& status)
+void changeTimingAttributes(tTask& task, const tList<tWideString>& names, tAttributeID id, tStatus2& status,
+                            tEntryChange change)
 {
     tAttributeList entries;
     getTimingAttributePtrList(task, names, id, entries, status);
+    // A list cut short would leave attributes unchanged without a word.
     checkAllocation(entries, status);
-    return entries;
+    changeEntries(task, entries, tMarking::kAfterEachChange, status, change);
 }
 
 } // namespace nVDWBAI100

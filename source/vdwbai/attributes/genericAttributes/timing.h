@@ -14,8 +14,6 @@ bool isTriggerAttribute(tAttributeID id);
 /// The attributes that a getter reads: those of the clock masters, or of the trigger masters for a trigger attribute.
 /// Has the task's attributes verified first.
 tAttributeList findTimingMasters(tTask& task, const tList<tWideString>& names, tAttributeID id, tStatus2& status);
-/// The attributes that a setter or a reset changes: all that `names` reach.
-tAttributeList findTimingAttributes(tTask& task, const tList<tWideString>& names, tAttributeID id, tStatus2& status);
 
 /// An observable class must be had; there is no plain one in its place.
 template <class Attribute>
@@ -35,12 +33,10 @@ void getTimingAttributeDesired(tTask& task, const tList<tWideString>& names, tAt
                               status);
 }
 
-template <class Change>
+/// Changes every attribute of the ID that `names` reach, and marks the task after each change. Those that changed
+/// before a failure stay changed.
 void changeTimingAttributes(tTask& task, const tList<tWideString>& names, tAttributeID id, tStatus2& status,
-                            Change change)
-{
-    changeEntries(task, findTimingAttributes(task, names, id, status), tMarking::kAfterEachChange, status, change);
-}
+                            tEntryChange change);
 
 /// Where an observable class is asked for, the plain one serves too.
 template <class Attribute>
