@@ -59,9 +59,22 @@ enum tAttributeID : uint32_t {
 
     // Timing.
     kSampleModeAttribute = 0x1300,
+    kSampleClockOnRisingEdgeAttribute = 0x1301,
+    kSampleClockTimebaseRateAttribute = 0x1303,
+    kSampleClockTerminalAttribute = 0x1304,
+    kSampleClockTimebaseTerminalAttribute = 0x1305,
+    kSyncPulseTerminalsAttribute = 0x1306,
+    kSampleClockDivisorAttribute = 0x1307,
+    kSampleClockTimebaseDivisorAttribute = 0x1308,
+    kSampleClockActiveEdgeAttribute = 0x1309,
+    kSampleDelaysAttribute = 0x130A,
+    kAllowedTimingTypesAttribute = 0x130B,
+    kTimingDescriptionAttribute = 0x130C,
+    kClockMasterChannelAttribute = 0x130D,
     kSamplesPerChannelAttribute = 0x1310,
     kSampleRateAttribute = 0x1344,
     kSampleTimingTypeAttribute = 0x1347,
+    kStartTriggerTerminalAttribute = 0x1393, ///< read from the trigger masters
 
     // The reader.
     kReadTimeoutAttribute = 0x1224,

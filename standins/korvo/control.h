@@ -57,6 +57,9 @@ struct tBehaviour {
     std::atomic<bool> keepsEvents = false;
     /// The string-pack classes make objects that are no string packs.
     std::atomic<bool> hasBrokenStringPacks = false;
+    /// A list or text that the framework fills and that cannot get memory is left short and marked, and no error is
+    /// reported, as the framework's containers allow.
+    std::atomic<bool> leavesMemoryMarks = false;
 };
 tBehaviour& behaviour();
 

@@ -72,7 +72,24 @@ inline const std::map<std::string, uint32_t> kGenericAttributes = {
 
     // The task.
 
-    // The timing.
+    // The timing: the task's one timing object, which is its own clock master.
+    {"TimingBool", 0x1301},
+    {"TimingF64", 0x1344},
+    {"TimingF64Observable", 0x1303},
+    {"TimingF64U64", 0x1310},
+    {"TimingF64Vtr", 0x130A},
+    {"TimingI32Enum", 0x1300},
+    {"TimingI32EnumObservable", 0x1309},
+    {"TimingI32EnumVtr", 0x130B},
+    {"TimingPhysChanVtr", 0x1306},
+    {"TimingTerminal", 0x1304},
+    {"TimingTerminalObservable", 0x1305},
+    {"TimingTerminalVtr", 0x1306},
+    {"TimingU32", 0x1307},
+    {"TimingU32U64", 0x1310},
+    {"TimingWstring", 0x130C},
+    {"TimingWstringObservable", 0x1305},
+    {"TimingWstringObservableChan", 0x130D},
 
     // The capabilities.
 };

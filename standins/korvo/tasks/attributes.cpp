@@ -89,9 +89,9 @@ void listTimingAttributes(tCall call, tTask& target, const tList<tWideString>& n
     }
     task->lastQueriedAttribute = id;
     if (const auto found = task->timingOverrides.find(id); found != task->timingOverrides.end()) {
-        expect(attributes.assign(found->second), kErrorMemoryFull, call.status);
+        expectMemory(attributes.assign(found->second), call.status);
     } else if (iAttribute* attribute = task->timing.find(id); expect(attribute, kErrorNoSuchAttribute, call.status)) {
-        expect(attributes.push_back(attribute), kErrorMemoryFull, call.status);
+        expectMemory(attributes.push_back(attribute), call.status);
     }
 }
 

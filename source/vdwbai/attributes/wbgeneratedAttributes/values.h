@@ -238,6 +238,7 @@ struct tText {
         tWideString text;
         convertHostStringToWideWithStatus(value, text, status);
         filterWhiteSpaceW(text, status);
+        checkAllocation(text, status);
         return text;
     }
 
@@ -275,7 +276,8 @@ struct tTerminal : tText<Attribute> {
     {
         tVector<tWideString> entries;
         cpStringWcToVector(text, entries, status);
-        if (entries.size() > 1 && status.isNotFatal()) {
+        // A list cut short for want of memory would pass for a single name.
+        if (checkAllocation(entries, status) && entries.size() > 1) {
             tReport()
                 .addAttribute(id)
                 .add(kNameCountItem, static_cast<uint32_t>(entries.size()))
@@ -297,6 +299,7 @@ struct TerminalVtr : tText<tAttributeOf<tVector<tWideString>>> {
         access.template get<tAttribute>(&names, status);
         tWideString text;
         cpVectorToStringWc(names, text, status);
+        checkAllocation(text, status);
         deliver(text, value, status);
     }
     template <class Access>
@@ -304,6 +307,7 @@ struct TerminalVtr : tText<tAttributeOf<tVector<tWideString>>> {
     {
         tVector<tWideString> names;
         parseColonSyntaxStringToVectorW(filtered(*value, status), names, status);
+        checkAllocation(names, status);
         access.template set<tAttribute>(names, status);
     }
 };
