@@ -23,9 +23,10 @@ struct tAgreement {
     bool refusesNone = true;
 };
 
-/// The one value of attributes that must agree. The entries after a disagreement are not read.
+/// The one value of attributes that must agree. The entries after a disagreement are not read. An owner whose lookup
+/// answers with a single attribute passes a span of one.
 template <class Attribute, class T = typename Attribute::tValue>
-void getAgreedValue(const tAttributeList& entries, tAttributeID id, const tAgreement& agreement, T* value,
+void getAgreedValue(std::span<iAttribute* const> entries, tAttributeID id, const tAgreement& agreement, T* value,
                     tStatus2& status)
 {
     const auto valueOf = [&](iAttribute* entry) -> const T* {
