@@ -27,9 +27,11 @@ namespace nVDWBAI100 {
 /// What `value` points at in a getter, and in a setter (`...Input`).
 namespace nGenericValue {
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are types.
 #define VDWBAI_GENERIC_VALUE(name, output, input)                                                                      \
     using name = output;                                                                                               \
     using name##Input = input;
+// NOLINTEND(bugprone-macro-parentheses)
 
 VDWBAI_GENERIC_VALUE(Bool, HostBoolean, HostBoolean)
 VDWBAI_GENERIC_VALUE(F64, double, double)
@@ -94,17 +96,18 @@ using Timing = tTask*;
 #define VDWBAI_DECLARE_GENERIC_reset(kind, form, type)                                                                 \
     int32_t reset##kind##type##form(VDWBAI_GENERIC_FIRST_##form(kind), HostStringHandle* errorText)
 
-#define VDWBAI_DECLARE_GENERIC_ACCESSOR(operation, kind, form, type) VDWBAI_DECLARE_GENERIC_##operation(kind, form, type);
+#define VDWBAI_DECLARE_GENERIC_ACCESSOR(operation, kind, form, type)                                                   \
+    VDWBAI_DECLARE_GENERIC_##operation(kind, form, type);
 #define GENERIC_ACCESSORS(kind, form, type, operations)                                                                \
     VDWBAI_GENERIC_##operations(VDWBAI_DECLARE_GENERIC_ACCESSOR, kind, form, type)
 
 extern "C" {
+#include <vdwbai/attributes/capabilities.inc>
 #include <vdwbai/attributes/channel.inc>
 #include <vdwbai/attributes/device.inc>
 #include <vdwbai/attributes/reader.inc>
 #include <vdwbai/attributes/task.inc>
 #include <vdwbai/attributes/timing.inc>
-#include <vdwbai/attributes/capabilities.inc>
 }
 
 #undef GENERIC_ACCESSORS

@@ -37,8 +37,7 @@ struct tTransaction final : iAttributeTransaction {};
 tTransaction theTransaction;
 
 /// The named channels in the order of their names; all of them for no names.
-std::vector<const tChannel*> findChannels(const tSimulatedTask& task, const tList<tWideString>& names,
-                                          tStatus2& status)
+std::vector<const tChannel*> findChannels(const tSimulatedTask& task, const tList<tWideString>& names, tStatus2& status)
 {
     std::vector<const tChannel*> found;
     for (const tChannel& channel : task.channels) {

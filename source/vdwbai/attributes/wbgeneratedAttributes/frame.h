@@ -99,7 +99,7 @@ int32_t getAttribute(const char* name, typename Class::tOwner owner, ActivePrope
     if (beginAccess<Class>(call, activeProperty, Value{"attributeID", id, PeekTypeCode::kReadAttributeID}) &&
         checkOutput<Type>(value, call.status())) {
         typename Class::tScope scope(owner, activeProperty.pointer, call.status());
-        tAccess access{scope, id};
+        tAccess<typename Class::tScope> access{scope, id};
         Type::get(access, value, call.status());
     }
     return call.finish(Type::traced(value));
@@ -114,7 +114,7 @@ int32_t setAttribute(const char* name, typename Class::tOwner owner, ActivePrope
                            Type::traced(value)) &&
         requirePointer(value, call.status())) {
         typename Class::tScope scope(owner, activeProperty.pointer, call.status());
-        tAccess access{scope, id};
+        tAccess<typename Class::tScope> access{scope, id};
         Type::set(access, value, call.status());
     }
     return call.finish();
@@ -127,7 +127,7 @@ int32_t resetAttribute(const char* name, typename Class::tOwner owner, ActivePro
     tEntryCall call(name, Class::taskOf(owner), errorText);
     if (beginAccess<Class>(call, activeProperty, Value{"attributeID", id, PeekTypeCode::kWrittenAttributeID})) {
         typename Class::tScope scope(owner, activeProperty.pointer, call.status());
-        tAccess access{scope, id};
+        tAccess<typename Class::tScope> access{scope, id};
         Type::reset(access, call.status());
     }
     return call.finish();
@@ -139,7 +139,7 @@ int32_t resetAttribute(const char* name, typename Class::tOwner owner, ActivePro
 //     #include <vdwbai/attributes/channel.inc>
 //
 // Each refers to the class `t<Class>Class`.
-#define DEFINE_GENERIC_ACCESSORS(kind, form, type, operations)                                                        \
+#define DEFINE_GENERIC_ACCESSORS(kind, form, type, operations)                                                         \
     VDWBAI_GENERIC_##operations(DEFINE_GENERIC_ACCESSOR, kind, form, type)
 #define DEFINE_GENERIC_ACCESSOR(operation, kind, form, type)                                                           \
     VDWBAI_DECLARE_GENERIC_##operation(kind, form, type)                                                               \
@@ -152,7 +152,9 @@ int32_t resetAttribute(const char* name, typename Class::tOwner owner, ActivePro
     setAttribute<Class, Type>(__func__, owner, activeProperty, attributeID, value, errorText)
 #define DEFINE_GENERIC_CALL_reset(Class, Type, activeProperty)                                                         \
     resetAttribute<Class, Type>(__func__, owner, activeProperty, attributeID, errorText)
+// clang-format off
 #define ACTIVE_PROPERTY_AP ActiveProperty{activeProperty}
 #define ACTIVE_PROPERTY_ ActiveProperty{nullptr, false}
+// clang-format on
 
 } // namespace nVDWBAI100

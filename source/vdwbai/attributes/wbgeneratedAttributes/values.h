@@ -37,7 +37,8 @@ inline bool isOfAnotherType(const tStatus2& status)
 }
 
 /// A number that is copied both ways, in a variable of the caller's that it is read into.
-template <class T, PeekTypeCode kType, T kPreset = T{}, class Attribute = tAttributeOf<T>>
+/// The preset is a whole number, which every host type holds.
+template <class T, PeekTypeCode kType, int32_t kPreset = 0, class Attribute = tAttributeOf<T>>
 struct tNumber {
     using tHost = T;
     using tInput = T;
@@ -45,7 +46,7 @@ struct tNumber {
 
     static constexpr bool kIsScalar = true;
     static constexpr bool kGetterNeedsPointer = true;
-    static constexpr T kPresetValue = kPreset;
+    static constexpr T kPresetValue = static_cast<T>(kPreset);
 
     static Pointee<T> traced(const T* value) { return {"*paramValue", value, kType}; }
 
@@ -140,7 +141,7 @@ struct Bool : tNumber<HostBoolean, PeekTypeCode::kBoolean> {
 constexpr int32_t kNoEnumValue = -1;
 
 using F64 = tNumber<double, PeekTypeCode::kF64>;
-using F64Observable = tNumber<double, PeekTypeCode::kF64, 0.0, tObservableOf<double>>;
+using F64Observable = tNumber<double, PeekTypeCode::kF64, 0, tObservableOf<double>>;
 using I32 = tWidening<int32_t, PeekTypeCode::kI32, int64_t>;
 using I32Enum = tNumber<int32_t, PeekTypeCode::kEnum, kNoEnumValue>;
 using I32EnumObservable = tNumber<int32_t, PeekTypeCode::kEnum, kNoEnumValue, tObservableOf<int32_t>>;
@@ -275,8 +276,10 @@ struct tTerminal : tText<Attribute> {
         tVector<tWideString> entries;
         cpStringWcToVector(text, entries, status);
         if (entries.size() > 1 && status.isNotFatal()) {
-            tReport().addAttribute(id).add(kNameCountItem, static_cast<uint32_t>(entries.size())).raise(
-                kErrorMoreThanOneName, status, where);
+            tReport()
+                .addAttribute(id)
+                .add(kNameCountItem, static_cast<uint32_t>(entries.size()))
+                .raise(kErrorMoreThanOneName, status, where);
         }
         return status.isNotFatal();
     }
