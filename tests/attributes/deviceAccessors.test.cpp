@@ -109,7 +109,7 @@ TEST_F(DeviceAccessors, ReadWriteAndResetTheDevice)
          [&] { return getDeviceBoolAP(task, nullptr, kIsSimulated, &flag, error.variable()); },
          [&] { return resetDeviceBoolAP(task, nullptr, kIsSimulated, error.variable()); },
          [&] { return fieldsOf(dev1<uint32_t>(kIsSimulated)); }, [&] { return describe(int{flag}); }, "1 1 1", "1",
-         "1"},
+         "0"},
         {"F64", [&] { return setDeviceF64AP(task, "x"_h.variable(), kMaximumRate, &rate, error.variable()); },
          [&] { return getDeviceF64AP(task, "x"_h.variable(), kMaximumRate, &number, error.variable()); },
          [&] { return resetDeviceF64AP(task, "x"_h.variable(), kMaximumRate, error.variable()); },
@@ -145,6 +145,10 @@ TEST_F(DeviceAccessors, ReadWriteAndResetTheDevice)
         EXPECT_EQ(test.read(), test.readAfterReset);
     }
     EXPECT_EQ(error.text(), "old");
+
+    dev1<uint32_t>(kIsSimulated).actualValue = 2;
+    EXPECT_EQ(getDeviceBoolAP(task, nullptr, kIsSimulated, &flag, error.variable()), 0);
+    EXPECT_EQ(flag, 1);
 }
 
 TEST_F(DeviceAccessors, ReadATextArray)

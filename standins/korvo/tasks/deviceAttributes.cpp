@@ -8,7 +8,7 @@ namespace nStandIn::korvo {
 namespace {
 
 const tAttributeRow kDeviceAttributes[] = {
-    {kDeviceIsSimulatedAttribute, 1U},
+    {kDeviceIsSimulatedAttribute, 0U},
     {kDeviceMaximumRateAttribute, 250000.0},
     {kDeviceProductCategoryAttribute, 14643},
     {kDeviceSerialNumberAttribute, 0x1A2B3CU},
