@@ -27,7 +27,8 @@ namespace nVDWBAI100 {
 /// What `value` points at in a getter, and in a setter (`...Input`).
 namespace nGenericValue {
 
-// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are types.
+// A type cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define VDWBAI_GENERIC_VALUE(name, output, input)                                                                      \
     using name = output;                                                                                               \
     using name##Input = input;

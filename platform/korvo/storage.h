@@ -148,13 +148,17 @@ const nVDMHWCF100::iHardwareConfiguration* getMHWConfigPtrForSession(nVDMS100::i
 namespace nVDMSAI100 {
 
 /// Stands for a store in the attribute accessors. It is a key, never an address.
-enum class tConfigSession : uint64_t {};
+enum class tConfigSession : uintptr_t {};
 
 class tConfigSessionManager {
 public:
     static tConfigSessionManager* getInstance(tStatus2& status);
+    /// NULL when there is no manager.
+    static tConfigSessionManager* getInstance();
 
     void getSessionForURL(const tWideString& location, tConfigSession* session, tStatus2& status);
+    /// "::||::URL=" and the session's location, for appending to a name; the empty text for NULL or an unknown session.
+    void getURLForSession(tConfigSession session, tWideString& url, tStatus2& status);
 };
 
 /// The names of the saved tasks.

@@ -111,3 +111,58 @@ inline uint8_t lineState(uint32_t line, uint64_t index)
 constexpr int64_t kStartTime = 1000;
 
 } // namespace nStandIn::korvo
+
+// Task attributes, device capabilities and configuration sessions.
+
+#include <optional>
+#include <variant>
+
+namespace nStandIn::korvo {
+
+/// A task attribute or a capability as the stand-in keeps it: in the order of `nVDAVL100::tValueType`, from 1.
+using tHeldValue =
+    std::variant<uint32_t, int32_t, uint64_t, int64_t, double, std::u16string, std::vector<std::u16string>,
+                 std::vector<uint32_t>, std::vector<int32_t>, std::vector<double>>;
+
+// The attributes of every task, with the types and defaults that the comments give. A set takes a text as it is.
+constexpr uint32_t kTaskFlagAttribute = 0x7A01;      ///< u32, as a Bool: 0
+constexpr uint32_t kTaskCountAttribute = 0x7A02;     ///< i32: 3
+constexpr uint32_t kTaskWideCountAttribute = 0x7A03; ///< i64, for the 32-bit accessors' second try: 4
+constexpr uint32_t kTaskModeAttribute = 0x7A04;      ///< i32, as an enumeration: 10178
+constexpr uint32_t kTaskNoteAttribute = 0x7A05;      ///< text: "note"
+constexpr uint32_t kTaskTagsAttribute = 0x7A06;      ///< texts: "first", "second"
+
+/// Nothing when the task has no such attribute.
+std::optional<tHeldValue> readTaskAttribute(nVDMSAI100::tTask* task, uint32_t id);
+/// Answers false, and changes nothing, when the task has no such attribute or it is of another type.
+bool putTaskAttribute(nVDMSAI100::tTask* task, uint32_t id, tHeldValue value);
+
+// The capabilities of Dev1, with the types and defaults that the comments give. The framework takes the device's
+// name alone, or followed by "::||::" and a target, such as the text of a session.
+constexpr uint32_t kCapabilityBoolAttribute = 0x7B01;       ///< u32, as a Bool: 1
+constexpr uint32_t kCapabilityF64Attribute = 0x7B02;        ///< double: 1.25e6
+constexpr uint32_t kCapabilityI32Attribute = 0x7B03;        ///< i32: -7
+constexpr uint32_t kCapabilityI64Attribute = 0x7B04;        ///< i64, for the I32 accessors' second try: -8
+constexpr uint32_t kCapabilityEnumAttribute = 0x7B05;       ///< i32, as an enumeration: 10322
+constexpr uint32_t kCapabilityU32Attribute = 0x7B06;        ///< u32: 16
+constexpr uint32_t kCapabilityU64Attribute = 0x7B07;        ///< u64, for the U32 accessors' second try: 32
+constexpr uint32_t kCapabilityTextAttribute = 0x7B08;       ///< text: "Korvo 9100"
+constexpr uint32_t kCapabilityBoolVectorAttribute = 0x7B09; ///< u32s, as Bools: 1, 0, 1
+constexpr uint32_t kCapabilityF64VectorAttribute = 0x7B0A;  ///< doubles: -10, 10, -5, 5
+constexpr uint32_t kCapabilityI32VectorAttribute = 0x7B0B;  ///< i32s: -1, 0, 1
+constexpr uint32_t kCapabilityEnumVectorAttribute = 0x304E; ///< i32s, as enumerations: 10322, 10302
+constexpr uint32_t kCapabilityU32VectorAttribute = 0x7B0C;  ///< u32s: 1, 2, 4, 8
+constexpr uint32_t kCapabilityTextVectorAttribute = 0x7B0D; ///< texts: "Dev1/in0", "Dev1/in1"
+
+/// Nothing when Dev1 has no such capability.
+std::optional<tHeldValue> readCapability(uint32_t id);
+/// Answers false, and changes nothing, when Dev1 has no such capability or it is of another type.
+bool putCapability(uint32_t id, tHeldValue value);
+
+/// The configuration session of a location, a key in UTF-8: the one that is open, or a new one. It is the value that
+/// `tConfigSessionManager::getSessionForURL` gives, and is never 0.
+uintptr_t openConfigSession(const std::string& location);
+/// From now on the session's value is unknown, and a session for its location is a new one.
+void closeConfigSession(uintptr_t session);
+
+} // namespace nStandIn::korvo

@@ -24,6 +24,8 @@ void reset()
     std::construct_at(&theBehaviour);
     resetTasks();
     resetStores();
+    resetConfigSessions();
+    resetCapabilities();
 }
 
 void deliver(std::u16string_view text, tWideString& output, tStatus2& status)

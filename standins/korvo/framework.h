@@ -81,5 +81,7 @@ std::vector<std::u16string> expandNames(std::u16string_view list, tStatus2& stat
 
 void resetTasks();
 void resetStores();
+void resetConfigSessions();
+void resetCapabilities();
 
 } // namespace nStandIn::korvo

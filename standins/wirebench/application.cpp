@@ -7,6 +7,7 @@ using namespace nStandIn;
 
 struct HostPathRecord {
     std::string text;
+    bool isPath = false; ///< false for not-a-path
 };
 
 namespace {
@@ -14,6 +15,16 @@ namespace {
 std::string fromPString(nWirebench::PString text)
 {
     return {reinterpret_cast<const char*>(text + 1), text[0]};
+}
+
+/// A path may not be empty, nor hold a control character or one of these.
+constexpr std::string_view kNotInPaths = "<>\"|?*";
+
+bool isPathText(std::string_view text)
+{
+    return !text.empty() && std::ranges::none_of(text, [](char unit) {
+        return static_cast<unsigned char>(unit) < 0x20 || kNotInPaths.find(unit) != std::string_view::npos;
+    });
 }
 
 HostPath newPath()
@@ -97,6 +108,7 @@ HostPath nWirebench::FNotAPath(HostPath path)
         return newPath();
     }
     path->text.clear();
+    path->isPath = false;
     return path;
 }
 
@@ -106,6 +118,7 @@ HostError nWirebench::FAppPath(HostPath path)
         return scripted;
     }
     path->text = kApplicationPath;
+    path->isPath = true;
     return kHostNoError;
 }
 
@@ -120,4 +133,35 @@ HostError nWirebench::FDestroyPath(HostPath path)
     host.memory.released();
     delete path;
     return kHostNoError;
+}
+
+HostError nWirebench::FStringToPath(HostStringInput text, HostPath* path)
+{
+    const std::string_view given = text && *text ? textOf(text) : "";
+    if (const HostError scripted = host.calls.record(__func__, given)) {
+        return scripted;
+    }
+    if (!isPathText(given)) {
+        return kHostBadPath;
+    }
+    if (!*path) {
+        *path = newPath();
+        if (!*path) {
+            return kHostOutOfMemory;
+        }
+    } else if (!host.memory.request()) { // a new text may need memory, but makes nothing that is to be released
+        return kHostOutOfMemory;
+    }
+    (*path)->text = given;
+    (*path)->isPath = true;
+    return kHostNoError;
+}
+
+HostError nWirebench::FPathToFileSystemDSString(HostPath path, HostStringHandle* text)
+{
+    const bool isPath = path && path->isPath;
+    if (const HostError scripted = host.calls.record(__func__, tWord{isPath ? describe(path->text) : "not a path"})) {
+        return scripted;
+    }
+    return isPath ? writeText(path->text, text) : kHostBadPath;
 }

@@ -48,6 +48,9 @@ protected:
 
 /// What `FAppPath` answers.
 constexpr const char* kApplicationPath = "C:\\App";
+/// What `FStringToPath` answers for a text that is no path, and `FPathToFileSystemDSString` for not-a-path. A path
+/// is not empty, and holds no control character and none of `<>"|?*`.
+constexpr HostError kHostBadPath = 8;
 
 extern "C" {
 

@@ -26,6 +26,7 @@ public:
 
     operator Block**() const { return handle; }
     Block*** variable() { return &handle; }
+    const Block* const* const* variable() const { return &handle; }
 
     Block** handle = nullptr;
 };

@@ -5,7 +5,6 @@ namespace {
 
 std::mutex storesMutex;
 std::map<std::u16string, std::shared_ptr<tStore>> stores;
-std::vector<std::u16string> configSessionLocations; ///< by session, from 1
 
 template <class Condition>
 tObjects select(const tObjects& objects, Condition condition)
@@ -100,7 +99,6 @@ void resetStores()
 {
     const std::lock_guard guard(storesMutex);
     stores.clear();
-    configSessionLocations.clear();
 }
 
 tObjects parseObjects(std::u16string_view text, tStatus2& status)
@@ -169,25 +167,6 @@ std::string describeStore(const std::string& location)
 namespace nVDMSAI100 {
 
 using namespace nStandIn::korvo;
-
-tConfigSessionManager* tConfigSessionManager::getInstance(tStatus2& status)
-{
-    static tConfigSessionManager instance;
-    return enter(status) ? &instance : nullptr;
-}
-
-void tConfigSessionManager::getSessionForURL(const tWideString& location, tConfigSession* session, tStatus2& status)
-{
-    if (enter(status, location)) {
-        const std::lock_guard guard(storesMutex);
-        auto& locations = configSessionLocations;
-        const auto index = static_cast<size_t>(std::ranges::find(locations, location.view()) - locations.begin());
-        if (index == locations.size()) {
-            locations.emplace_back(location.view());
-        }
-        *session = tConfigSession{index + 1};
-    }
-}
 
 void get1267(tVector<tWideString>& names, tStatus2& status)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standins/korvo/tasks/reader.h"
+#include "standins/korvo/values.h"
 
 #include <korvo/task.h>
 #include <korvo/taskSync.h>
@@ -8,6 +9,9 @@
 #include <condition_variable>
 
 namespace nStandIn::korvo {
+
+/// The attributes of a task itself, as they are when it is made.
+tValueTable newTaskAttributes();
 
 /// What is atomic here may be used with only a reference on the task; the rest needs its lock.
 class tSimulatedTask final : public tTask, private nVDMEL200::iStateValidator, private iWaitForNextSampleClockExpert {
@@ -40,6 +44,7 @@ public:
     tAttributeSet device;
     std::map<tAttributeID, std::vector<nVDMEL200::iAttribute*>> deviceOverrides;
     tReader input;
+    tValueTable ownAttributes = newTaskAttributes();
 
     std::atomic<bool> isDestroyed = false;
     std::atomic<nVDMAS100::tTaskState> state = nVDMAS100::tTaskState::kUnverified;

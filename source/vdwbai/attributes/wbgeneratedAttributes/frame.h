@@ -79,7 +79,8 @@ template <class Class, class... Inputs>
     return kHasTask ? call.lockTask() : call.status().isNotFatal();
 }
 
-/// A number is preset whenever there is a variable for it. The pointer is refused where the value type needs it.
+/// A number is preset whenever there is a variable for it, also when the call has failed already. The pointer is
+/// refused where the value type needs it.
 template <class Type>
 bool checkOutput(typename Type::tHost* value, tStatus2& status, tWhere where = tWhere::current())
 {
@@ -96,8 +97,9 @@ int32_t getAttribute(const char* name, typename Class::tOwner owner, ActivePrope
                      typename Type::tHost* value, HostStringHandle* errorText)
 {
     tEntryCall call(name, Class::taskOf(owner), errorText);
-    if (beginAccess<Class>(call, activeProperty, Value{"attributeID", id, PeekTypeCode::kReadAttributeID}) &&
-        checkOutput<Type>(value, call.status())) {
+    const bool isReady =
+        beginAccess<Class>(call, activeProperty, Value{"attributeID", id, PeekTypeCode::kReadAttributeID});
+    if (checkOutput<Type>(value, call.status()) && isReady) {
         typename Class::tScope scope(owner, activeProperty.pointer, call.status());
         tAccess<typename Class::tScope> access{scope, id};
         Type::get(access, value, call.status());
@@ -152,9 +154,15 @@ int32_t resetAttribute(const char* name, typename Class::tOwner owner, ActivePro
     setAttribute<Class, Type>(__func__, owner, activeProperty, attributeID, value, errorText)
 #define DEFINE_GENERIC_CALL_reset(Class, Type, activeProperty)                                                         \
     resetAttribute<Class, Type>(__func__, owner, activeProperty, attributeID, errorText)
-// clang-format off
-#define ACTIVE_PROPERTY_AP ActiveProperty{activeProperty}
-#define ACTIVE_PROPERTY_ ActiveProperty{nullptr, false}
-// clang-format on
+#define ACTIVE_PROPERTY_AP                                                                                             \
+    ActiveProperty                                                                                                     \
+    {                                                                                                                  \
+        activeProperty                                                                                                 \
+    }
+#define ACTIVE_PROPERTY_                                                                                               \
+    ActiveProperty                                                                                                     \
+    {                                                                                                                  \
+        nullptr, false                                                                                                 \
+    }
 
 } // namespace nVDWBAI100

@@ -37,8 +37,7 @@ inline bool isOfAnotherType(const tStatus2& status)
 }
 
 /// A number that is copied both ways, in a variable of the caller's that it is read into.
-/// The preset is a whole number, which every host type holds.
-template <class T, PeekTypeCode kType, int32_t kPreset = 0, class Attribute = tAttributeOf<T>>
+template <class T, PeekTypeCode kType, int kPreset = 0, class Attribute = tAttributeOf<T>>
 struct tNumber {
     using tHost = T;
     using tInput = T;
@@ -312,7 +311,7 @@ using PhysChanVtr = TerminalVtr;
 
 /// An array of numbers. After a failed read the caller's array is left empty, with its storage. A reset that finds
 /// the attribute of another type may be repeated, for an owner that holds such a list in either of two widths.
-template <class T, class Framework = T, bool kElementsFirst = false, bool kResetRepeats = false>
+template <class T, PeekTypeCode kType, class Framework = T, bool kElementsFirst = false, bool kResetRepeats = false>
 struct tNumbers {
     using tHost = HostArrayHandle<T>;
     using tInput = HostArrayInput<T>;
@@ -323,7 +322,7 @@ struct tNumbers {
 
     static Array<T, 1> traced(const tInput* value)
     {
-        return {"paramValue", value ? *value : nullptr, peekArrayTypeCodeOf<T>(), {.elementsFirst = kElementsFirst}};
+        return {"paramValue", value ? *value : nullptr, kType, {.elementsFirst = kElementsFirst}};
     }
 
     template <class Access>
@@ -364,11 +363,11 @@ struct tNumbers {
     }
 };
 
-using BoolVtr = tNumbers<HostBoolean, uint32_t>;
-using F64Vtr = tNumbers<double>;
-using I32Vtr = tNumbers<int32_t, int32_t, false, true>;
-using U32Vtr = tNumbers<uint32_t, uint32_t, false, true>;
-using I32EnumVtr = tNumbers<int32_t, int32_t, true>;
+using BoolVtr = tNumbers<HostBoolean, PeekTypeCode::kBooleanArray, uint32_t>;
+using F64Vtr = tNumbers<double, PeekTypeCode::kF64Array>;
+using I32Vtr = tNumbers<int32_t, PeekTypeCode::kI32Array, int32_t, false, true>;
+using U32Vtr = tNumbers<uint32_t, PeekTypeCode::kU32Array, uint32_t, false, true>;
+using I32EnumVtr = tNumbers<int32_t, PeekTypeCode::kEnumArray, int32_t, true>;
 
 /// An array of texts. Its getter needs no value pointer: without one, the texts that were read cannot be delivered.
 struct WstringVtr {
