@@ -166,6 +166,24 @@ TEST_F(DeviceAccessors, ReadATextArray)
     EXPECT_THAT(texts.texts(), IsEmpty());
 }
 
+TEST_F(DeviceAccessors, DeliverNoTextsThatCouldNotBeCopied)
+{
+    OtherDevice<tVector<tWideString>> other(kTerminals, textsOf({u"PFI0", u"RTSI1"}));
+    dev1<tVector<tWideString>>(kTerminals).actualValue = textsOf({u"PFI0", u"RTSI1"});
+    addDevices(kTerminals, {&other});
+    HostTexts texts({"stale"});
+    int32_t code = 0;
+    failEachAllocation(
+        korvo::allocations(),
+        [&] { code = getDeviceWstringVtrAP(task, nullptr, kTerminals, texts.variable(), error.variable()); },
+        [&] {
+            EXPECT_EQ(code, -50352);
+            EXPECT_THAT(texts.texts(), IsEmpty());
+        });
+    EXPECT_EQ(code, 0);
+    EXPECT_THAT(texts.texts(), ElementsAre("PFI0", "RTSI1"));
+}
+
 TEST_F(DeviceAccessors, TraceUnderTheirOwnNames)
 {
     double number = 0;
@@ -411,6 +429,39 @@ TEST_F(DeviceMultiAccessors, NameTheDeviceWhoseChangeFailed)
     EXPECT_THAT(error.text(), Not(HasSubstr("Device:")));
     EXPECT_EQ(fieldsOf(dev1<double>(kMaximumRate)), "0 250000 250000");
     EXPECT_EQ(marks(), 1);
+}
+
+TEST_F(DeviceMultiAccessors, ReachNoDeviceWhenTheirNamesCouldNotBeListed)
+{
+    OtherDevice<double> second(kMaximumRate, 1.0);
+    addDevices(kMaximumRate, {&second});
+    const HostText names("Dev1, Dev2");
+    const double rate = 5;
+    double number = 9;
+    const struct {
+        std::string name;
+        std::function<int32_t()> call;
+        std::function<std::string()> outcome;
+        std::string outcomeOfFailure;
+    } cases[] = {
+        {"get", [&] { return getDeviceMultiF64AP(task, names.variable(), kMaximumRate, &number, error.variable()); },
+         [&] { return describe(number); }, "0"},
+        {"set", [&] { return setDeviceMultiF64AP(task, names.variable(), kMaximumRate, &rate, error.variable()); },
+         [&] { return fieldsOf(dev1<double>(kMaximumRate)) + ", " + fieldsOf(second); }, "0 250000 250000, 0 1 1"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        int32_t code = 0;
+        failEachAllocation(
+            korvo::allocations(), [&] { code = test.call(); },
+            [&] {
+                EXPECT_EQ(code, -50352);
+                EXPECT_EQ(test.outcome(), test.outcomeOfFailure);
+            });
+        EXPECT_EQ(code, 0);
+    }
+    EXPECT_EQ(number, 250000);
+    EXPECT_EQ(fieldsOf(second), "1 5 5");
 }
 
 TEST_F(DeviceMultiAccessors, ReadTheOneAttributeThatTheFrameworkAnswers)
