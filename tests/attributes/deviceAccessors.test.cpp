@@ -173,15 +173,18 @@ TEST_F(DeviceAccessors, DeliverNoTextsThatCouldNotBeCopied)
     addDevices(kTerminals, {&other});
     HostTexts texts({"stale"});
     int32_t code = 0;
-    failEachAllocation(
-        korvo::allocations(),
-        [&] { code = getDeviceWstringVtrAP(task, nullptr, kTerminals, texts.variable(), error.variable()); },
-        [&] {
-            EXPECT_EQ(code, -50352);
-            EXPECT_THAT(texts.texts(), IsEmpty());
-        });
-    EXPECT_EQ(code, 0);
-    EXPECT_THAT(texts.texts(), ElementsAre("PFI0", "RTSI1"));
+    // Neither the framework's copy nor the caller's array may end up with some of the texts.
+    for (nStandIn::tAllocations* allocations : {&korvo::allocations(), &host().allocations()}) {
+        failEachAllocation(
+            *allocations,
+            [&] { code = getDeviceWstringVtrAP(task, nullptr, kTerminals, texts.variable(), error.variable()); },
+            [&] {
+                EXPECT_EQ(code, -50352);
+                EXPECT_THAT(texts.texts(), IsEmpty());
+            });
+        EXPECT_EQ(code, 0);
+        EXPECT_THAT(texts.texts(), ElementsAre("PFI0", "RTSI1"));
+    }
 }
 
 TEST_F(DeviceAccessors, TraceUnderTheirOwnNames)
