@@ -33,7 +33,9 @@ int32_t readDirectly(tTask* task, uint32_t* value)
         nVDMEL200::iAttribute* const entry = getReadAttributePtr(*task, kRawDataWidth, status);
         auto* attribute = nVDORB100::classCast<nVDMEL200::tAttributeOf<uint32_t>>(entry);
         if (attribute && status.isNotFatal()) {
-            attribute->_invokeRetrievalStrategy(status);
+            if (attribute->retrievalStrategy) {
+                attribute->_invokeRetrievalStrategy(status);
+            }
             *value = attribute->actualValue;
         }
     }

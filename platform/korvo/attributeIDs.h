@@ -57,6 +57,14 @@ enum tAttributeID : uint32_t {
     kTerminalNamesAttribute = 0x2A70,
     kChannelCalibrationDateAttribute = 0x229A,
 
+    // A device.
+    kDeviceIsSimulatedAttribute = 0x2A80,
+    kDeviceMaximumRateAttribute = 0x2A81,
+    kDeviceProductCategoryAttribute = 0x2A82,
+    kDeviceSerialNumberAttribute = 0x2A83,
+    kDeviceMemorySizeAttribute = 0x2A84,
+    kDeviceTerminalsAttribute = 0x2A85,
+
     // Timing.
     kSampleModeAttribute = 0x1300,
     kSampleClockOnRisingEdgeAttribute = 0x1301,

@@ -78,6 +78,13 @@ nVDMEL200::iAttribute* findChannelAttribute(nVDMSAI100::tTask* task, const std::
 /// From now on the task's timing queries for `id` answer with these, which the caller keeps alive.
 void setTimingAttributes(nVDMSAI100::tTask* task, uint32_t id, std::vector<nVDMEL200::iAttribute*> attributes);
 
+/// The attribute of the device Dev1 as the task sees it; NULL when it has none. The task uses the device once it has a
+/// channel.
+nVDMEL200::iAttribute* findDeviceAttribute(nVDMSAI100::tTask* task, uint32_t id);
+/// From now on the task's device queries for `id` answer with these, one for each device, whichever devices they
+/// name. The caller keeps them alive.
+void setDeviceAttributes(nVDMSAI100::tTask* task, uint32_t id, std::vector<nVDMEL200::iAttribute*> attributes);
+
 /// Adds objects to the store at `location`. The text has one object to a line, a child indented by one blank more than
 /// its parent: the storage class, a blank, the name, and for a channel a semicolon and its physical channel. The
 /// classes are 14796 for a task, 1 for a channel and 2 for a device.

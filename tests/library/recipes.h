@@ -54,7 +54,14 @@ inline const std::map<std::string, uint32_t> kGenericAttributes = {
     {"ChannelWstringScale", 0x17E0},
     {"ChannelWstringVtr", 0x2A70},
 
-    // The devices.
+    // The devices: the scene's channels use Dev1, and its text names all devices.
+    {"DeviceBool", 0x2A80},
+    {"DeviceF64", 0x2A81},
+    {"DeviceI32Enum", 0x2A82},
+    {"DeviceU32", 0x2A83},
+    {"DeviceWstringVtr", 0x2A85},
+    {"DeviceMultiF64", 0x2A81},
+    {"DeviceMultiI32Enum", 0x2A82},
 
     // The reader and the writer.
     {"ReaderBool", 0x2A80},

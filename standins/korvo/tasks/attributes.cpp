@@ -134,10 +134,13 @@ void verifyAttributes(tTask& task, tStatus2& status)
     }
 }
 
-void setAttributeStateNotVerified(tTask& task, tStatus2& /*status*/)
+void setAttributeStateNotVerified(tTask& task, tStatus2& status)
 {
-    theJournal.record(__func__);
-    simulated(&task).attributeState = nVDMAS100::tAttributeState::kNotVerified;
+    const int32_t scripted = theJournal.record(__func__);
+    report(status, scripted);
+    if (scripted >= 0) {
+        simulated(&task).attributeState = nVDMAS100::tAttributeState::kNotVerified;
+    }
 }
 
 void getTimingAttributePtrList(tTask& task, const tList<tWideString>& names, tAttributeID id,

@@ -58,7 +58,7 @@ void useDevice(tCall call, const tWideString& device, const Arguments&... argume
 namespace nStandIn::korvo {
 
 tSimulatedTask::tSimulatedTask(std::u16string taskName)
-    : name(std::move(taskName)), timing(kTimingAttributes, *this), input(*this)
+    : name(std::move(taskName)), timing(kTimingAttributes, *this), device(newDeviceAttributes(*this)), input(*this)
 {
     readCache.timeout = input.attributes.get<double>(kReadTimeoutAttribute);
     waveformAttributeMode = tWaveformAttributeMode{input.attributes.get<int32_t>(kWaveformAttributeModeAttribute)};

@@ -42,6 +42,9 @@ public:
     std::vector<tChannel> channels;
     tAttributeSet timing;
     std::map<tAttributeID, std::vector<nVDMEL200::iAttribute*>> timingOverrides;
+    /// Those of Dev1, which the task uses once it has a channel.
+    tAttributeSet device;
+    std::map<tAttributeID, std::vector<nVDMEL200::iAttribute*>> deviceOverrides;
     tReader input;
     tAttributeSet output = newWriterAttributes(*this);
     tValueTable ownAttributes = newTaskAttributes();
@@ -63,6 +66,8 @@ private:
 
 /// The attributes of a new channel, which `validator` blocks while its task runs.
 std::shared_ptr<tAttributeSet> newChannelAttributes(tChannelType type, nVDMEL200::iStateValidator& validator);
+/// The attributes of the device as one task sees it, which `validator` blocks while that task runs.
+tAttributeSet newDeviceAttributes(nVDMEL200::iStateValidator& validator);
 
 /// For a task that is known to be in memory.
 inline tSimulatedTask& simulated(tTask* task)

@@ -30,7 +30,8 @@ struct tAgreement {
     bool refusesNone = true;
 };
 
-/// The one value of attributes that must agree. The entries after a disagreement are not read.
+/// The one value of attributes that must agree. The entries after a disagreement are not read. An owner whose lookup
+/// answers with a single attribute passes a span of one.
 template <class Attribute, class T = typename Attribute::tValue>
 void getAgreedValue(tAttributeEntries entries, tAttributeID id, const tAgreement& agreement, T* value, tStatus2& status)
 {
@@ -42,7 +43,9 @@ void getAgreedValue(tAttributeEntries entries, tAttributeID id, const tAgreement
         if (agreement.which == tWhichValue::kDesired) {
             return &attribute->desiredValue;
         }
-        attribute->_invokeRetrievalStrategy(status);
+        if (attribute->retrievalStrategy) {
+            attribute->_invokeRetrievalStrategy(status);
+        }
         return &attribute->actualValue;
     };
 

@@ -50,6 +50,7 @@ constexpr int32_t kWarningExplainedByTaskControl = 200052;
 constexpr int32_t kErrorNoSuchAttribute = -200452;
 constexpr int32_t kErrorAttributeChangeBlocked = -200557;
 constexpr int32_t kErrorTimingAttributesDisagree = -200708;
+constexpr int32_t kErrorDeviceAttributesDisagree = -224506;
 
 // Timing and reading.
 constexpr int32_t kErrorNoReader = -200092;

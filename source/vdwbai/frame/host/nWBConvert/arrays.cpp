@@ -25,12 +25,15 @@ void writeStringArray(std::span<const Text> texts, HostStringArrayHandle* variab
         return;
     }
     const HostError result = resizeHostStringArrayHandle(variable, static_cast<int32_t>(texts.size()));
-    if (!require(result == kHostNoError, kErrorMemoryFull, record)) {
-        return;
+    if (require(result == kHostNoError, kErrorMemoryFull, record)) {
+        for (size_t i = 0; i < texts.size() && record.isNotFatal(); ++i) {
+            HostStringHandle element = (**variable)->elements()[i];
+            write(texts[i], &element, record);
+        }
     }
-    for (size_t i = 0; i < texts.size() && record.isNotFatal(); ++i) {
-        HostStringHandle element = (**variable)->elements()[i];
-        write(texts[i], &element, record);
+    // The caller is given all of the texts or none, never some of them beside empty or missing ones.
+    if (record.isFatal()) {
+        (void)resizeHostStringArrayHandle(variable, 0);
     }
 }
 
