@@ -22,6 +22,11 @@
 
 #include <vdwbai/types.h>
 
+namespace nVDMSAI100 {
+/// A configuration session of the framework: a key that names a store, never an address.
+enum class tConfigSession : uintptr_t;
+} // namespace nVDMSAI100
+
 namespace nVDWBAI100 {
 
 /// What `value` points at in a getter, and in a setter (`...Input`).
@@ -68,6 +73,7 @@ VDWBAI_GENERIC_VALUE(PathString, HostPath, HostPath)
 
 /// The first parameter of each class.
 namespace nGenericOwner {
+using Capabilities = tConfigSession;
 using Channel = tTask*;
 using Device = tTask*;
 using DeviceMulti = tTask*;
