@@ -11,8 +11,9 @@
 
 namespace nVDWBAI100 {
 
-/// `read(holder)` fills a holder of the value's type, unless the status holds an error. The value takes what it holds only when the status holds no
-/// error afterwards; a container that the framework could not fill whole is -50352, and nothing is taken.
+/// `read(holder)` fills a holder of the value's type, unless the status holds an error. The value takes what it holds
+/// only when the status holds no error afterwards; a container that the framework could not fill whole is -50352, and
+/// nothing is taken.
 template <class T, class Read>
 void readThroughHolder(T* value, tStatus2& status, Read read, tWhere where = tWhere::current())
 {
