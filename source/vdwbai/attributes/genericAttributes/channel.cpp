@@ -11,4 +11,25 @@ int32_t channelDisagreementFor(const tList<tWideString>& channels)
     return channels.empty() ? kNoNameDisagrees : channels.size() == 1 ? kOneNameDisagrees : kNamesDisagree;
 }
 
+void changeChannelAttributes(tTask& task, const tList<tWideString>& channels, tAttributeID id, tStatus2& status,
+                             tEntryChange change)
+{
+    tAttributeList entries;
+    tAttributeTransactionList transactions;
+    getChannelAttributeList(task, id, channels, entries, transactions, status);
+    beginAttributeTransaction(transactions, id, status);
+    // The transaction ends with the outcome that it began with, so a failure within does not stop it ending.
+    tStatus2 transactionStatus;
+    if (status.getCode() != 0) {
+        transactionStatus._assign(status);
+    }
+    changeEntries(task, entries, tMarking::kOnceAfterAll, status, change, [&](uint32_t index) {
+        addFailureContext(status, [&](tWideString& context, tStatus2& scratch) {
+            getChannelAttributeErrorContext(task, id, channels, index, context, scratch);
+        });
+    });
+    endAttributeTransaction(transactions, id, transactionStatus);
+    mergeStatus(status, transactionStatus);
+}
+
 } // namespace nVDWBAI100

@@ -23,27 +23,8 @@ void getChannelAttribute(tTask& task, const tList<tWideString>& channels, tAttri
 
 /// In one transaction of the framework's, which ends whatever happens. The channel whose change failed is named in
 /// the error, and those before it stay changed.
-template <class Change>
 void changeChannelAttributes(tTask& task, const tList<tWideString>& channels, tAttributeID id, tStatus2& status,
-                             Change change)
-{
-    tAttributeList entries;
-    tAttributeTransactionList transactions;
-    getChannelAttributeList(task, id, channels, entries, transactions, status);
-    beginAttributeTransaction(transactions, id, status);
-    // The transaction ends with the outcome that it began with, so a failure within does not stop it ending.
-    tStatus2 transactionStatus;
-    if (status.getCode() != 0) {
-        transactionStatus._assign(status);
-    }
-    changeEntries(task, entries, tMarking::kOnceAfterAll, status, change, [&](uint32_t index) {
-        addFailureContext(status, [&](tWideString& context, tStatus2& scratch) {
-            getChannelAttributeErrorContext(task, id, channels, index, context, scratch);
-        });
-    });
-    endAttributeTransaction(transactions, id, transactionStatus);
-    mergeStatus(status, transactionStatus);
-}
+                             tEntryChange change);
 
 template <class Attribute>
 void setChannelAttribute(tTask& task, const tList<tWideString>& channels, tAttributeID id,

@@ -6,6 +6,7 @@
 
 #include "attributes/tAttribute.h"
 #include "frame/status/report.h"
+#include "frame/tFunctionRef.h"
 
 namespace nVDWBAI100 {
 
@@ -101,48 +102,18 @@ enum class tMarking {
     kOnceOnOwnStatus, ///< once, on a status of its own that is merged afterwards
 };
 
-/// Applies `change` to each entry until one fails, which `onFailure` is told by its index. Those that changed before a
-/// failure stay changed.
-template <class Change, class OnFailure>
-void changeEntries(tTask& task, const tAttributeList& entries, tMarking marking, tStatus2& status, Change change,
-                   OnFailure onFailure)
-{
-    bool changed = false;
-    for (size_t i = 0; i < entries.size() && status.isNotFatal(); ++i) {
-        const bool entryChanged = change(entries[i]);
-        if (entryChanged && marking == tMarking::kAfterEachChange) {
-            setAttributeStateNotVerified(task, status);
-        }
-        changed |= entryChanged;
-        if (status.isFatal()) {
-            onFailure(static_cast<uint32_t>(i));
-        }
-    }
-    if (changed && marking == tMarking::kOnceAfterAll) {
-        setAttributeStateNotVerified(task, status);
-    } else if (changed && marking == tMarking::kOnceOnOwnStatus) {
-        tStatus2 own;
-        setAttributeStateNotVerified(task, own);
-        mergeStatus(status, own);
-    }
-}
+/// Answers whether it changed the entry.
+using tEntryChange = tFunctionRef<bool(iAttribute* entry)>;
+/// Told the index of the entry whose change failed.
+using tFailureContext = tFunctionRef<void(uint32_t index)>;
+inline constexpr auto kNoFailureContext = [](uint32_t /*index*/) {};
 
-template <class Change>
-void changeEntries(tTask& task, const tAttributeList& entries, tMarking marking, tStatus2& status, Change change)
-{
-    changeEntries(task, entries, marking, status, change, [](uint32_t /*index*/) {});
-}
+/// Applies `change` to each entry until one fails. Those that changed before a failure stay changed.
+void changeEntries(tTask& task, const tAttributeList& entries, tMarking marking, tStatus2& status, tEntryChange change,
+                   tFailureContext onFailure = kNoFailureContext);
 
-/// Adds to the failure in `status` which of `names` it concerns; `describe` writes that into a text.
-template <class Describe>
-void addFailureContext(tStatus2& status, Describe describe)
-{
-    tStatus2 scratch;
-    tWideString context;
-    describe(context, scratch);
-    if (iStatusDescription* description = status.getDescription()) {
-        addContextToStatusDescription(*description, context);
-    }
-}
+/// Adds to the failure in `status` the text that `describe` writes, which says what the failure concerns. Its own
+/// failures are dropped.
+void addFailureContext(tStatus2& status, tFunctionRef<void(tWideString& context, tStatus2& scratch)> describe);
 
 } // namespace nVDWBAI100

@@ -46,4 +46,12 @@ tAttributeList findTimingMasters(tTask& task, const tList<tWideString>& names, t
     return entries;
 }
 
+void changeTimingAttributes(tTask& task, const tList<tWideString>& names, tAttributeID id, tStatus2& status,
+                            tEntryChange change)
+{
+    tAttributeList entries;
+    getTimingAttributePtrList(task, names, id, entries, status);
+    changeEntries(task, entries, tMarking::kAfterEachChange, status, change);
+}
+
 } // namespace nVDWBAI100

@@ -31,14 +31,9 @@ void getTimingAttributeDesired(tTask& task, const tList<tWideString>& names, tAt
                               status);
 }
 
-template <class Change>
+/// Marks the task after each change. Those that changed before a failure stay changed.
 void changeTimingAttributes(tTask& task, const tList<tWideString>& names, tAttributeID id, tStatus2& status,
-                            Change change)
-{
-    tAttributeList entries;
-    getTimingAttributePtrList(task, names, id, entries, status);
-    changeEntries(task, entries, tMarking::kAfterEachChange, status, change);
-}
+                            tEntryChange change);
 
 template <class Attribute>
 void setTimingAttribute(tTask& task, const tList<tWideString>& names, tAttributeID id,
