@@ -22,11 +22,6 @@
 
 #include <vdwbai/types.h>
 
-namespace nVDMSAI100 {
-/// A configuration session of the framework: a key that names a store, never an address.
-enum class tConfigSession : uintptr_t;
-} // namespace nVDMSAI100
-
 namespace nVDWBAI100 {
 
 /// What `value` points at in a getter, and in a setter (`...Input`).

@@ -297,6 +297,20 @@ TEST_F(CapabilitiesAccessors, ReportEveryLackOfMemoryAndDeliverNothingThen)
         });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(text.text(), "Korvo 9100");
+
+    const HostNumbers<HostBoolean> bools({0, 3, 0, 1});
+    failEachAllocation(
+        korvo::allocations(),
+        [&] {
+            code = setCapabilitiesBoolVtrAP(session, device.variable(), tAttributeID{kBools}, bools.variable(),
+                                            error.variable());
+        },
+        [&] {
+            EXPECT_EQ(code, -50352);
+            EXPECT_EQ(held(kBools), korvo::tHeldValue(std::vector<uint32_t>{1, 0, 1})) << "nothing half-written";
+        });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(held(kBools), korvo::tHeldValue(std::vector<uint32_t>{0, 1, 0, 1}));
 }
 
 } // namespace
