@@ -73,5 +73,6 @@ void countAllocations(tResults& results, const char* name, Call call)
 }
 
 void measureReads(tResults& results);
+void measureAttributes(tResults& results);
 
 } // namespace nBench

@@ -54,5 +54,6 @@ int main()
 
     nBench::tResults results;
     nBench::measureReads(results);
+    nBench::measureAttributes(results);
     return results.hasMissed() ? 1 : 0;
 }

@@ -59,13 +59,42 @@ enum tAttributeID : uint32_t {
 
     // Timing.
     kSampleModeAttribute = 0x1300,
+    kSampleClockOnRisingEdgeAttribute = 0x1301,
+    kSampleClockTimebaseRateAttribute = 0x1303,
+    kSampleClockTerminalAttribute = 0x1304,
+    kSampleClockTimebaseTerminalAttribute = 0x1305,
+    kSyncPulseTerminalsAttribute = 0x1306,
+    kSampleClockDivisorAttribute = 0x1307,
+    kSampleClockTimebaseDivisorAttribute = 0x1308,
+    kSampleClockActiveEdgeAttribute = 0x1309,
+    kSampleDelaysAttribute = 0x130A,
+    kAllowedTimingTypesAttribute = 0x130B,
+    kTimingDescriptionAttribute = 0x130C,
+    kClockMasterChannelAttribute = 0x130D,
     kSamplesPerChannelAttribute = 0x1310,
     kSampleRateAttribute = 0x1344,
     kSampleTimingTypeAttribute = 0x1347,
+    kStartTriggerTerminalAttribute = 0x1393, ///< read from the trigger masters
 
     // The reader.
     kReadTimeoutAttribute = 0x1224,
     kWaveformAttributeModeAttribute = 0x1225,
+    kReadAutoStartAttribute = 0x2A80,
+    kReadOffsetAttribute = 0x2A81,
+    kReadLongOffsetAttribute = 0x2A82,
+    kReadRelativeToAttribute = 0x2A83,
+    kReadRawDataWidthAttribute = 0x2A84,
+    kReadAvailableSamplesAttribute = 0x2A85,
+    kReadTotalSamplesAttribute = 0x2A86,
+    kReadChannelsToReadAttribute = 0x2A87,
+    kReadLoggingFilePathAttribute = 0x2A88,
+
+    // The writer.
+    kWriteOffsetAttribute = 0x2A90,
+    kWriteLongOffsetAttribute = 0x2A91,
+    kWriteRegenerationModeAttribute = 0x2A92,
+    kWriteSpaceAvailableAttribute = 0x2A93,
+    kWriteTotalSamplesAttribute = 0x2A94,
 };
 
 } // namespace nVDKVXA100

@@ -57,6 +57,9 @@ struct tBehaviour {
     std::atomic<bool> keepsEvents = false;
     /// The string-pack classes make objects that are no string packs.
     std::atomic<bool> hasBrokenStringPacks = false;
+    /// A list or text that the framework fills and that cannot get memory is left short and marked, and no error is
+    /// reported, as the framework's containers allow.
+    std::atomic<bool> leavesMemoryMarks = false;
 };
 tBehaviour& behaviour();
 
@@ -68,7 +71,7 @@ int liveTasks();
 bool isLocked(nVDMSAI100::tTask* task);
 bool isReferenced(nVDMSAI100::tTask* task);
 
-/// The task's own timing or reader attribute; NULL when it has none.
+/// The task's own timing, reader or writer attribute; NULL when it has none.
 nVDMEL200::iAttribute* findAttribute(nVDMSAI100::tTask* task, uint32_t id);
 /// The attribute of one of the task's channels; NULL when it has none.
 nVDMEL200::iAttribute* findChannelAttribute(nVDMSAI100::tTask* task, const std::string& channel, uint32_t id);

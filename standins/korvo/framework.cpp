@@ -31,7 +31,7 @@ void reset()
 void deliver(std::u16string_view text, tWideString& output, tStatus2& status)
 {
     if (status.isNotFatal()) {
-        expect(output.assign(text), kErrorMemoryFull, status);
+        expectMemory(output.assign(text), status);
     }
 }
 
@@ -40,7 +40,7 @@ void deliver(const std::vector<std::u16string>& texts, tVector<tWideString>& out
     for (const std::u16string& text : texts) {
         tWideString copy;
         deliver(text, copy, status);
-        expect(status.isFatal() || output.push_back(std::move(copy)), kErrorMemoryFull, status);
+        expectMemory(status.isFatal() || output.push_back(std::move(copy)), status);
     }
 }
 

@@ -65,6 +65,14 @@ bool enter(tCall call, const Arguments&... arguments)
     return call.status.isNotFatal();
 }
 
+/// Reports a lack of memory, unless the framework is to leave only the container's mark. Answers whether the
+/// status is free of errors afterwards.
+inline bool expectMemory(bool delivered, tStatus2& status, std::source_location where = std::source_location::current())
+{
+    return expect(delivered || theBehaviour.leavesMemoryMarks.load(std::memory_order_relaxed), kErrorMemoryFull, status,
+                  where);
+}
+
 /// These write to a caller's container and report a lack of memory.
 void deliver(std::u16string_view text, tWideString& output, tStatus2& status);
 void deliver(const std::vector<std::u16string>& texts, tVector<tWideString>& output, tStatus2& status);

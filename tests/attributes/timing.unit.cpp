@@ -131,6 +131,24 @@ TEST_F(TimingAttributes, CountAResetAsAChangeUnlessItsCommitSaysOtherwise)
     EXPECT_EQ(changesMarked(), 2U);
 }
 
+TEST_F(TimingAttributes, OfTimesAgreeOnlyInBothWords)
+{
+    using Time = tAttributeOf<tSSTimeAbsolute>;
+    TestAttribute<Time> early({1, 5}), late({2, 5});
+    tSSTimeAbsolute time{9, 9};
+    answerWith({&early, &late});
+    getTimingAttributeTime(task, names, kID, &time, status);
+    EXPECT_EQ(std::tuple(status.getCode(), time), std::tuple(-200708, tSSTimeAbsolute{9, 9}));
+
+    setTimingAttributeTime(task, names, kID, {3, 7}, clearStatus(status));
+    getTimingAttributeTime(task, names, kID, &time, status);
+    EXPECT_EQ(std::tuple(status.getCode(), time), std::tuple(0, tSSTimeAbsolute{3, 7}));
+    resetTimingAttributeTime(task, names, kID, status);
+    EXPECT_EQ(std::tuple(early.actualValue, late.actualValue, early.state),
+              std::tuple(tSSTimeAbsolute{1, 5}, tSSTimeAbsolute{2, 5}, tValueState::kDefault));
+    EXPECT_EQ(changesMarked(), 4U);
+}
+
 TEST_F(TimingAttributes, AskedForAsObservableMayBePlainOnlyToTheSetter)
 {
     using Observed = tObservableOf<double>;

@@ -163,6 +163,35 @@ struct Argument<iHostWaveformArray*> : PointerArgument<iHostWaveformArray*> {
     HostWaveforms waveforms;
 };
 
+/// A path variable of the caller's, which holds the path of the request's text. The path goes with it.
+template <class Variable>
+struct PathArgument : PointerArgument<Variable> {
+    explicit PathArgument(const Request& request) : PointerArgument<Variable>(request, &path)
+    {
+        HOST(nWirebench, FStringToPath)(HostText(request.text), &path);
+    }
+    ~PathArgument() override { HOST(nWirebench, FDestroyPath)(path); }
+
+    std::string outcome() const override
+    {
+        HostText text(nullptr);
+        const bool isPath = HOST(nWirebench, FPathToFileSystemDSString)(path, text.variable()) == kHostNoError;
+        return isPath ? text.text() : "not a path";
+    }
+
+    HostPath path = nullptr;
+};
+
+template <>
+struct Argument<HostPath*> : PathArgument<HostPath*> {
+    using PathArgument::PathArgument;
+};
+
+template <>
+struct Argument<const HostPath*> : PathArgument<const HostPath*> {
+    using PathArgument::PathArgument;
+};
+
 /// What fills the handle of each kind of block.
 template <class Block>
 struct Contents;

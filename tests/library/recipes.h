@@ -2,7 +2,7 @@
 //
 // Usually every text is "Dev1/in1", which is a physical channel and also the name of a saved task and of a global
 // channel, and every number is 2. The task is clocked and has one analog and one digital input channel, or two of each
-// for an export with "NChan" in its name.
+// for an export with "NChan" in its name. Its reader logs to a file.
 #pragma once
 
 #include <map>
@@ -57,6 +57,18 @@ inline const std::map<std::string, uint32_t> kGenericAttributes = {
     // The devices.
 
     // The reader and the writer.
+    {"ReaderBool", 0x2A80},
+    {"ReaderF64U64", 0x2A86},
+    {"ReaderI32", 0x2A81},
+    {"ReaderI32Enum", 0x2A83},
+    {"ReaderPathString", 0x2A88},
+    {"ReaderU32", 0x2A84},
+    {"ReaderU64", 0x2A86},
+    {"ReaderWstring", 0x2A87},
+    {"WriterF64U64", 0x2A94},
+    {"WriterI32", 0x2A90},
+    {"WriterI32Enum", 0x2A92},
+    {"WriterU32", 0x2A93},
 
     // The task.
     {"TaskBool", 0x7A01},
@@ -65,7 +77,24 @@ inline const std::map<std::string, uint32_t> kGenericAttributes = {
     {"TaskWstring", 0x7A05},
     {"TaskWstringVtr", 0x7A06},
 
-    // The timing.
+    // The timing: the task's one timing object, which is its own clock master.
+    {"TimingBool", 0x1301},
+    {"TimingF64", 0x1344},
+    {"TimingF64Observable", 0x1303},
+    {"TimingF64U64", 0x1310},
+    {"TimingF64Vtr", 0x130A},
+    {"TimingI32Enum", 0x1300},
+    {"TimingI32EnumObservable", 0x1309},
+    {"TimingI32EnumVtr", 0x130B},
+    {"TimingPhysChanVtr", 0x1306},
+    {"TimingTerminal", 0x1304},
+    {"TimingTerminalObservable", 0x1305},
+    {"TimingTerminalVtr", 0x1306},
+    {"TimingU32", 0x1307},
+    {"TimingU32U64", 0x1310},
+    {"TimingWstring", 0x130C},
+    {"TimingWstringObservable", 0x1305},
+    {"TimingWstringObservableChan", 0x130D},
 
     // The capabilities of the device that the class's text names.
     {"CapabilitiesBool", 0x7B01},

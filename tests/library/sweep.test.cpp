@@ -70,6 +70,9 @@ protected:
             addDigitalInput(task, "Dev1/port1");
         }
         EXPECT_EQ(KrvCfgSampClkTiming(taskOf(task), nullptr, 5, {}, kFinite, 10, nullptr), 0);
+        // The reader logs to a file.
+        HostText logFile("C:\\Data\\reads.log");
+        EXPECT_EQ(setReaderWstringAP(taskOf(task), nullptr, tAttributeID{0x2A88}, logFile.variable(), nullptr), 0);
         return task;
     }
 

@@ -33,6 +33,18 @@ void Text::trace(tCallTrace& trace) const
     trace.logText(name, hostStringData(handle));
 }
 
+void PathText::trace(tCallTrace& trace) const
+{
+    if (!pointer) {
+        trace.logText(nameWhenAbsent, "");
+        return;
+    }
+    tOwnedHostString text;
+    if (FPathToFileSystemDSString(*pointer, text.variable()) == kHostNoError) {
+        trace.logText(name, hostStringData(text.get()));
+    }
+}
+
 tWideString Text::toFramework(tStatus2& status) const
 {
     tWideString text;

@@ -245,6 +245,16 @@ struct TextArray {
     tVector<tWideString> toFramework(tStatus2& status) const;
 };
 
+/// A host path, traced as its file-system text; with no entry when Wirebench has no such text for it. A NULL pointer is
+/// traced as an empty text under `nameWhenAbsent`.
+struct PathText {
+    const char* name;
+    const char* nameWhenAbsent;
+    const HostPath* pointer;
+
+    void trace(tCallTrace& trace) const;
+};
+
 /// An entry that only some of the exports which share a body trace.
 template <class Argument>
 struct OnlyIf {

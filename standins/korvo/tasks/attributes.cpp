@@ -63,8 +63,13 @@ iAttribute* tAttributeSet::find(tAttributeID id) const
 
 iAttribute* findAttribute(tTask* task, uint32_t id)
 {
-    iAttribute* attribute = simulated(task).timing.find(tAttributeID{id});
-    return attribute ? attribute : simulated(task).input.attributes.find(tAttributeID{id});
+    for (const tAttributeSet* owner :
+         {&simulated(task).timing, &simulated(task).input.attributes, &simulated(task).output}) {
+        if (iAttribute* attribute = owner->find(tAttributeID{id})) {
+            return attribute;
+        }
+    }
+    return nullptr;
 }
 
 void setTimingAttributes(tTask* task, uint32_t id, std::vector<iAttribute*> attributes)
@@ -84,9 +89,9 @@ void listTimingAttributes(tCall call, tTask& target, const tList<tWideString>& n
     }
     task->lastQueriedAttribute = id;
     if (const auto found = task->timingOverrides.find(id); found != task->timingOverrides.end()) {
-        expect(attributes.assign(found->second), kErrorMemoryFull, call.status);
+        expectMemory(attributes.assign(found->second), call.status);
     } else if (iAttribute* attribute = task->timing.find(id); expect(attribute, kErrorNoSuchAttribute, call.status)) {
-        expect(attributes.push_back(attribute), kErrorMemoryFull, call.status);
+        expectMemory(attributes.push_back(attribute), call.status);
     }
 }
 

@@ -11,6 +11,15 @@ namespace {
 const tAttributeRow kReaderAttributes[] = {
     {kReadTimeoutAttribute, 10.0},
     {kWaveformAttributeModeAttribute, static_cast<int32_t>(tWaveformAttributeMode::kTimingAndAttributes)},
+    {kReadAutoStartAttribute, 1U},
+    {kReadOffsetAttribute, 0},
+    {kReadLongOffsetAttribute, int64_t{-3}},
+    {kReadRelativeToAttribute, 10425},
+    {kReadRawDataWidthAttribute, 2U},
+    {kReadAvailableSamplesAttribute, uint64_t{7}},
+    {kReadTotalSamplesAttribute, uint64_t{1} << 40},
+    {kReadChannelsToReadAttribute, tWideString()},
+    {kReadLoggingFilePathAttribute, tWideString()},
 };
 
 /// 0 for a channel that is no input.

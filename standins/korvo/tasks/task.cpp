@@ -12,11 +12,27 @@ namespace {
 
 constexpr int32_t kOnDemandTiming = 0;
 
+using enum tAttributeForm;
+
+/// One of each kind and form that timing attributes come in.
 const tAttributeRow kTimingAttributes[] = {
     {kSampleTimingTypeAttribute, kOnDemandTiming},
     {kSampleRateAttribute, 1000.0},
     {kSampleModeAttribute, static_cast<int32_t>(tAcquisitionType::kFinite)},
     {kSamplesPerChannelAttribute, uint64_t{1000}},
+    {kSampleClockOnRisingEdgeAttribute, 0U},
+    {kSampleClockTimebaseRateAttribute, 2e7, kObservable},
+    {kSampleClockTerminalAttribute, tWideString()},
+    {kSampleClockTimebaseTerminalAttribute, tWideString(), kObservable},
+    {kSyncPulseTerminalsAttribute, tVector<tWideString>()},
+    {kSampleClockDivisorAttribute, 4U},
+    {kSampleClockTimebaseDivisorAttribute, (uint64_t{1} << 32) + 5},
+    {kSampleClockActiveEdgeAttribute, 10280, kObservable},
+    {kSampleDelaysAttribute, tVector<double>()},
+    {kAllowedTimingTypesAttribute, tVector<int32_t>()},
+    {kTimingDescriptionAttribute, tWideString()},
+    {kClockMasterChannelAttribute, tWideString(), kObservableChannelName},
+    {kStartTriggerTerminalAttribute, tWideString()},
 };
 
 std::atomic<int> blockedThreads = 0;

@@ -10,6 +10,8 @@
 
 namespace nStandIn::korvo {
 
+/// The attributes of a task's writer, which `validator` blocks while the task runs.
+tAttributeSet newWriterAttributes(nVDMEL200::iStateValidator& validator);
 /// The attributes of a task itself, as they are when it is made.
 tValueTable newTaskAttributes();
 
@@ -41,6 +43,7 @@ public:
     tAttributeSet timing;
     std::map<tAttributeID, std::vector<nVDMEL200::iAttribute*>> timingOverrides;
     tReader input;
+    tAttributeSet output = newWriterAttributes(*this);
     tValueTable ownAttributes = newTaskAttributes();
 
     std::atomic<bool> isDestroyed = false;

@@ -2,7 +2,7 @@
 
 namespace nVDWBAI100 {
 
-void changeEntries(tTask& task, const tAttributeList& entries, tMarking marking, tStatus2& status, tEntryChange change,
+void changeEntries(tTask& task, tAttributeEntries entries, tMarking marking, tStatus2& status, tEntryChange change,
                    tFailureContext onFailure)
 {
     bool changed = false;

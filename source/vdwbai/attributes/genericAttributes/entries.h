@@ -8,7 +8,13 @@
 #include "frame/status/report.h"
 #include "frame/tFunctionRef.h"
 
+#include <span>
+
 namespace nVDWBAI100 {
+
+/// What a lookup found: a list of the framework's, or the one attribute of an owner that has one for each ID, which
+/// needs no list and so no memory.
+using tAttributeEntries = std::span<iAttribute* const>;
 
 enum class tWhichValue { kActual, kDesired };
 
@@ -26,8 +32,7 @@ struct tAgreement {
 
 /// The one value of attributes that must agree. The entries after a disagreement are not read.
 template <class Attribute, class T = typename Attribute::tValue>
-void getAgreedValue(const tAttributeList& entries, tAttributeID id, const tAgreement& agreement, T* value,
-                    tStatus2& status)
+void getAgreedValue(tAttributeEntries entries, tAttributeID id, const tAgreement& agreement, T* value, tStatus2& status)
 {
     const auto valueOf = [&](iAttribute* entry) -> const T* {
         Attribute* attribute = castToAttribute<Attribute>(entry, status);
@@ -109,7 +114,7 @@ using tFailureContext = tFunctionRef<void(uint32_t index)>;
 inline constexpr auto kNoFailureContext = [](uint32_t /*index*/) {};
 
 /// Applies `change` to each entry until one fails. Those that changed before a failure stay changed.
-void changeEntries(tTask& task, const tAttributeList& entries, tMarking marking, tStatus2& status, tEntryChange change,
+void changeEntries(tTask& task, tAttributeEntries entries, tMarking marking, tStatus2& status, tEntryChange change,
                    tFailureContext onFailure = kNoFailureContext);
 
 /// Adds to the failure in `status` the text that `describe` writes, which says what the failure concerns. Its own

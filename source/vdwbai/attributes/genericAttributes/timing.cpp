@@ -43,6 +43,7 @@ tAttributeList findTimingMasters(tTask& task, const tList<tWideString>& names, t
     } else {
         getClockMasterTimingAttributePtrList(task, names, id, entries, status);
     }
+    checkAllocation(entries, status);
     return entries;
 }
 
@@ -51,6 +52,8 @@ void changeTimingAttributes(tTask& task, const tList<tWideString>& names, tAttri
 {
     tAttributeList entries;
     getTimingAttributePtrList(task, names, id, entries, status);
+    // A list cut short would leave attributes unchanged without a word.
+    checkAllocation(entries, status);
     changeEntries(task, entries, tMarking::kAfterEachChange, status, change);
 }
 

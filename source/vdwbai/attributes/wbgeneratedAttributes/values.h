@@ -14,6 +14,7 @@
 
 #include "attributes/tAttribute.h"
 #include "frame/arguments.h"
+#include "frame/host/nWBConvert/paths.h"
 #include "frame/host/nWBConvert/strings.h"
 #include "frame/status/report.h"
 
@@ -237,6 +238,7 @@ struct tText {
         tWideString text;
         convertHostStringToWideWithStatus(value, text, status);
         filterWhiteSpaceW(text, status);
+        checkAllocation(text, status);
         return text;
     }
 
@@ -274,7 +276,8 @@ struct tTerminal : tText<Attribute> {
     {
         tVector<tWideString> entries;
         cpStringWcToVector(text, entries, status);
-        if (entries.size() > 1 && status.isNotFatal()) {
+        // A list cut short for want of memory would pass for a single name.
+        if (checkAllocation(entries, status) && entries.size() > 1) {
             tReport()
                 .addAttribute(id)
                 .add(kNameCountItem, static_cast<uint32_t>(entries.size()))
@@ -296,6 +299,7 @@ struct TerminalVtr : tText<tAttributeOf<tVector<tWideString>>> {
         access.template get<tAttribute>(&names, status);
         tWideString text;
         cpVectorToStringWc(names, text, status);
+        checkAllocation(text, status);
         deliver(text, value, status);
     }
     template <class Access>
@@ -303,11 +307,47 @@ struct TerminalVtr : tText<tAttributeOf<tVector<tWideString>>> {
     {
         tVector<tWideString> names;
         parseColonSyntaxStringToVectorW(filtered(*value, status), names, status);
+        checkAllocation(names, status);
         access.template set<tAttribute>(names, status);
     }
 };
 
 using PhysChanVtr = TerminalVtr;
+
+/// A file-system path of the caller's, which the framework keeps as its text. Its white space stays: it is part of the
+/// path. A path that Wirebench cannot make from the text is its answer; after an error the caller's path is not-a-path.
+struct PathString {
+    using tHost = HostPath;
+    using tInput = HostPath;
+    using tAttribute = tAttributeOf<tWideString>;
+
+    static constexpr bool kIsScalar = false;
+    static constexpr bool kGetterNeedsPointer = true;
+
+    /// As the text that Wirebench gives for the path, asked for at the time of the trace.
+    static PathText traced(const HostPath* value) { return {"pathStrTemp", "paramValue", value}; }
+
+    template <class Access>
+    static void get(Access& access, HostPath* value, tStatus2& status)
+    {
+        tWideString text;
+        access.template get<tAttribute>(&text, status);
+        wideToHostPath(text, value, status);
+    }
+    template <class Access>
+    static void set(Access& access, const HostPath* value, tStatus2& status)
+    {
+        tWideString text;
+        if (hostPathToWide(*value, text, status)) {
+            access.template set<tAttribute>(text, status);
+        }
+    }
+    template <class Access>
+    static void reset(Access& access, tStatus2& status)
+    {
+        access.template reset<tAttribute>(status);
+    }
+};
 
 /// An array of numbers. After a failed read the caller's array is left empty, with its storage. A reset that finds
 /// the attribute of another type may be repeated, for an owner that holds such a list in either of two widths.

@@ -1,0 +1,54 @@
+// The direct side of each case locks the task, has its attributes verified and reads the attribute that the lookup
+// answers, as the export does around its own steps.
+#include "bench.h"
+
+#include "frame/tTaskLock.h"
+
+#include <korvo/attributes.h>
+#include <korvo/task.h>
+#include <wirebench/manager.h>
+
+using namespace nVDWBAI100;
+
+namespace nBench {
+namespace {
+
+constexpr tAttributeID kRawDataWidth = nVDKVXA100::kReadRawDataWidthAttribute;
+
+tTask* newTask()
+{
+    HostRefnum refnum{};
+    check(KrvCreateTask140(nullptr, &refnum, nullptr, nullptr, true, nullptr, nullptr));
+    void* session = nullptr;
+    nWirebench::UDCookieToSesn(refnum, &session);
+    return static_cast<tTask*>(session);
+}
+
+int32_t readDirectly(tTask* task, uint32_t* value)
+{
+    tStatus2 status;
+    tTaskLock lock;
+    if (lock.lock(task, status)) {
+        verifyAttributes(*task, status);
+        nVDMEL200::iAttribute* const entry = getReadAttributePtr(*task, kRawDataWidth, status);
+        auto* attribute = nVDORB100::classCast<nVDMEL200::tAttributeOf<uint32_t>>(entry);
+        if (attribute && status.isNotFatal()) {
+            attribute->_invokeRetrievalStrategy(status);
+            *value = attribute->actualValue;
+        }
+    }
+    return status.getCode();
+}
+
+} // namespace
+
+void measureAttributes(tResults& results)
+{
+    tTask* task = newTask();
+    uint32_t value = 0;
+    const auto exported = [&] { return getReaderU32AP(task, nullptr, kRawDataWidth, &value, nullptr); };
+    compare(results, "getReaderU32AP", 1.5, 50000, exported, [&] { return readDirectly(task, &value); });
+    countAllocations(results, "getReaderU32AP", exported);
+}
+
+} // namespace nBench

@@ -1,0 +1,50 @@
+// Any timing attribute of a task.
+#include "attributes/genericAttributes/timing.h"
+#include "attributes/wbgeneratedAttributes/frame.h"
+
+#include <korvo/nameLists.h>
+
+namespace nVDWBAI100 {
+namespace {
+
+/// The channels that the caller names become the task's active channels, whatever becomes of the call; the timing
+/// objects of those channels are reached.
+struct tTimingClass : tTaskClass {
+    class tScope {
+    public:
+        tScope(tTask* task, const HostStringInput* activeProperty, tStatus2& status) : _task(*task)
+        {
+            setActiveChannels(_task, activeProperty, status);
+            parseColonSyntaxStringToListW(_task.activeChannels, _names, status);
+            // A list that could not be had whole would reach other timing objects than those named.
+            checkAllocation(_names, status);
+        }
+
+        template <class Attribute>
+        void get(tAttributeID id, typename Attribute::tValue* value, tStatus2& status)
+        {
+            getTimingAttribute<Attribute>(_task, _names, id, value, status);
+        }
+        template <class Attribute>
+        void set(tAttributeID id, const typename Attribute::tValue& value, tStatus2& status)
+        {
+            setTimingAttribute<Attribute>(_task, _names, id, value, status);
+        }
+        template <class Attribute>
+        void reset(tAttributeID id, tStatus2& status)
+        {
+            resetTimingAttribute<Attribute>(_task, _names, id, status);
+        }
+
+    private:
+        tTask& _task;
+        tList<tWideString> _names;
+    };
+};
+
+} // namespace
+
+#define GENERIC_ACCESSORS DEFINE_GENERIC_ACCESSORS
+#include <vdwbai/attributes/timing.inc>
+
+} // namespace nVDWBAI100
