@@ -68,11 +68,7 @@ struct tCapabilitiesClass {
         static tWideString deviceName(tConfigSession session, const HostStringInput* activeProperty, tStatus2& status,
                                       tWhere where = tWhere::current())
         {
-            tWideString name;
-            if (activeProperty) {
-                convertHostStringToWideWithStatus(*activeProperty, name, status);
-            }
-            filterWhiteSpaceW(name, status);
+            tWideString name = nValueTypes::Wstring::filtered(activeProperty ? *activeProperty : nullptr, status);
             if (findCaseInsensitive(name, 0, kTargetMark) < 0) {
                 tWideString sessionText;
                 if (tConfigSessionManager* manager = tConfigSessionManager::getInstance()) {
