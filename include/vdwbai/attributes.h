@@ -68,6 +68,7 @@ VDWBAI_GENERIC_VALUE(PathString, HostPath, HostPath)
 
 /// The first parameter of each class.
 namespace nGenericOwner {
+using Capabilities = tConfigSession;
 using Channel = tTask*;
 using Device = tTask*;
 using DeviceMulti = tTask*;

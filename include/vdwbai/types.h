@@ -14,7 +14,9 @@
 
 namespace nVDMSAI100 {
 class tTask;
-}
+/// A configuration session of the framework: a key that names a store, never an address.
+enum class tConfigSession : uintptr_t;
+} // namespace nVDMSAI100
 
 namespace nVDWBAI100 {
 

@@ -78,6 +78,11 @@ inline const std::map<std::string, uint32_t> kGenericAttributes = {
     {"WriterU32", 0x2A93},
 
     // The task.
+    {"TaskBool", 0x7A01},
+    {"TaskI32", 0x7A02},
+    {"TaskI32Enum", 0x7A04},
+    {"TaskWstring", 0x7A05},
+    {"TaskWstringVtr", 0x7A06},
 
     // The timing: the task's one timing object, which is its own clock master.
     {"TimingBool", 0x1301},
@@ -98,11 +103,27 @@ inline const std::map<std::string, uint32_t> kGenericAttributes = {
     {"TimingWstringObservable", 0x1305},
     {"TimingWstringObservableChan", 0x130D},
 
-    // The capabilities.
+    // The capabilities of the device that the class's text names.
+    {"CapabilitiesBool", 0x7B01},
+    {"CapabilitiesBoolVtr", 0x7B09},
+    {"CapabilitiesF64", 0x7B02},
+    {"CapabilitiesF64Vtr", 0x7B0A},
+    {"CapabilitiesI32", 0x7B03},
+    {"CapabilitiesI32Enum", 0x7B05},
+    {"CapabilitiesI32EnumVtr", 0x304E},
+    {"CapabilitiesI32Vtr", 0x7B0B},
+    {"CapabilitiesU32", 0x7B06},
+    {"CapabilitiesU32Vtr", 0x7B0C},
+    {"CapabilitiesWstring", 0x7B08},
+    {"CapabilitiesWstringVtr", 0x7B0D},
 };
 
-/// A generic accessor gets an attribute of its class and value type, and the text "" for its `activeProperty`, which
-/// names all channels.
+/// The text for `activeProperty` of the classes that take one, where "", which names all channels, will not do.
+inline const std::map<std::string, std::string> kActiveProperties = {
+    {"Capabilities", "Dev1"},
+};
+
+/// A generic accessor gets an attribute of its class and value type, and its class's text for `activeProperty`.
 inline Recipe recipeFor(const std::string& exportName)
 {
     if (const auto found = kRecipes.find(exportName); found != kRecipes.end()) {
@@ -117,6 +138,11 @@ inline Recipe recipeFor(const std::string& exportName)
     Recipe recipe{.numbers = {{hasActiveProperty ? 2 : 1, kGenericAttributes.at(match[1])}}};
     if (hasActiveProperty) {
         recipe.texts[1] = "";
+        for (const auto& [kind, text] : kActiveProperties) {
+            if (match[1].str().starts_with(kind)) {
+                recipe.texts[1] = text;
+            }
+        }
     }
     return recipe;
 }

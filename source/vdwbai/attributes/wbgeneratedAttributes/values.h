@@ -396,8 +396,7 @@ struct tNumbers {
         if constexpr (std::is_same_v<T, Framework>) {
             convertHostArrayToVectorWithStatus(handle, values, status);
         } else {
-            convertHostBoolArrayToU32Vector(hostArrayElements(handle), values);
-            checkAllocation(values, status);
+            convertHostBoolArrayToU32VectorWithStatus(handle, values, status);
         }
         return values;
     }

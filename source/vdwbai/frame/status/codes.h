@@ -48,6 +48,7 @@ constexpr int32_t kWarningExplainedByTaskControl = 200052;
 
 // Attributes.
 constexpr int32_t kErrorNoSuchAttribute = -200452;
+constexpr int32_t kErrorAttributeNotSupported = -200197;
 constexpr int32_t kErrorAttributeChangeBlocked = -200557;
 constexpr int32_t kErrorTimingAttributesDisagree = -200708;
 constexpr int32_t kErrorDeviceAttributesDisagree = -224506;

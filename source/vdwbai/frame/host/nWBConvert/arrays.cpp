@@ -54,6 +54,16 @@ void convertHostBoolArrayToU32Vector(std::span<const HostBoolean> booleans, tVec
     }
 }
 
+void convertHostBoolArrayToU32VectorWithStatus(HostArrayInput<HostBoolean> handle, tVector<uint32_t>& values,
+                                               tStatus2& status)
+{
+    tStatusScope scope(status);
+    if (tPlainStatusRecord& record = scope; record.isNotFatal()) {
+        convertHostBoolArrayToU32Vector(hostArrayElements(handle), values);
+        checkAllocation(values, record);
+    }
+}
+
 HostError resizeHostStringArrayHandle(HostStringArrayHandle* variable, int32_t count)
 {
     constexpr size_t kEmptyElementSize = 8;

@@ -54,6 +54,9 @@ void convertHostArrayToVectorWithStatus(HostArrayInput<T> handle, tVector<T>& va
 
 /// Appends 1 or 0 for each boolean. A lack of memory leaves its mark on `values`.
 void convertHostBoolArrayToU32Vector(std::span<const HostBoolean> booleans, tVector<uint32_t>& values);
+/// 1 or 0 for each boolean of the array; NULL gives none.
+void convertHostBoolArrayToU32VectorWithStatus(HostArrayInput<HostBoolean> handle, tVector<uint32_t>& values,
+                                               tStatus2& status);
 
 /// Disposes the array with its strings and makes a new one of `count` empty strings. After a failure every element is
 /// either a string or NULL.
