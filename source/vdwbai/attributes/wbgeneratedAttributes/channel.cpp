@@ -6,7 +6,7 @@ namespace nVDWBAI100 {
 namespace {
 
 /// The channels that the caller names become the task's active channels, whatever becomes of the call.
-struct tChannelClass : tTaskClass {
+struct tChannelClass : tOnTask {
     class tScope {
     public:
         tScope(tTask* task, const HostStringInput* activeProperty, tStatus2& status)

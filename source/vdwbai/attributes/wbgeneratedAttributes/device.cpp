@@ -9,7 +9,7 @@ namespace {
 
 /// Every device that the task uses. The caller's text names none of them: it is traced, and the task's active
 /// channels stay as they are.
-struct tDeviceClass : tTaskClass {
+struct tDeviceClass : tOnTask {
     class tScope {
     public:
         tScope(tTask* task, const HostStringInput* /*activeProperty*/, tStatus2& /*status*/) : _task(*task) {}
@@ -37,7 +37,7 @@ struct tDeviceClass : tTaskClass {
 
 /// The devices that the caller's text lists. The text becomes the task's active channels, whatever becomes of the
 /// call.
-struct tDeviceMultiClass : tTaskClass {
+struct tDeviceMultiClass : tOnTask {
     class tScope {
     public:
         tScope(tTask* task, const HostStringInput* activeProperty, tStatus2& status) : _task(*task)

@@ -41,7 +41,7 @@ struct ActiveProperty {
 void setActiveChannels(tTask& task, const HostStringInput* activeProperty, tStatus2& status);
 
 /// The classes whose owner is a task. Its lock is held while they work.
-struct tTaskClass {
+struct tOnTask {
     using tOwner = tTask*;
 
     static tTask* taskOf(tTask* task) { return task; }
@@ -140,18 +140,14 @@ int32_t resetAttribute(const char* name, typename Class::tOwner owner, ActivePro
 //     #define GENERIC_ACCESSORS DEFINE_GENERIC_ACCESSORS
 //     #include <vdwbai/attributes/channel.inc>
 //
-// Each refers to the class `t<Class>Class`. A class whose policy cannot have that name, because it is taken, names it
-// with a leading comma: `#define GENERIC_CLASS_Task , tOwnAttributesClass`.
+// Each refers to the class `t<Class>Class`.
 #define DEFINE_GENERIC_ACCESSORS(kind, form, type, operations)                                                         \
     VDWBAI_GENERIC_##operations(DEFINE_GENERIC_ACCESSOR, kind, form, type)
 #define DEFINE_GENERIC_ACCESSOR(operation, kind, form, type)                                                           \
     VDWBAI_DECLARE_GENERIC_##operation(kind, form, type)                                                               \
     {                                                                                                                  \
-        return DEFINE_GENERIC_CALL_##operation(GENERIC_CLASS_OF(kind), nValueTypes::type, ACTIVE_PROPERTY_##form);     \
+        return DEFINE_GENERIC_CALL_##operation(t##kind##Class, nValueTypes::type, ACTIVE_PROPERTY_##form);             \
     }
-#define GENERIC_CLASS_OF(kind) GENERIC_SECOND_OF(GENERIC_CLASS_##kind, t##kind##Class, )
-#define GENERIC_SECOND_OF(...) GENERIC_SECOND(__VA_ARGS__)
-#define GENERIC_SECOND(first, second, ...) second
 #define DEFINE_GENERIC_CALL_get(Class, Type, activeProperty)                                                           \
     getAttribute<Class, Type>(__func__, owner, activeProperty, attributeID, value, errorText)
 #define DEFINE_GENERIC_CALL_set(Class, Type, activeProperty)                                                           \

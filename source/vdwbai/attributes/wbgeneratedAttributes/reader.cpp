@@ -7,7 +7,7 @@ namespace {
 
 /// The attributes belong to the task as a whole: `activeProperty` selects nothing and is only traced.
 template <tStreamSide side>
-struct tStreamClass : tTaskClass {
+struct tStreamClass : tOnTask {
     class tScope {
     public:
         tScope(tTask* task, const HostStringInput* /*activeProperty*/, tStatus2& /*status*/) : _task(*task) {}

@@ -9,7 +9,7 @@ namespace {
 
 /// The task's active channels are neither read nor changed. A reset names no value type, so the 32-bit value types'
 /// second try of a reset is the same call once more.
-struct tOwnAttributesClass : tTaskClass {
+struct tTaskClass : tOnTask {
     class tScope {
     public:
         tScope(tTask* task, const HostStringInput* /*activeProperty*/, tStatus2& /*status*/) : _task(*task) {}
@@ -39,7 +39,6 @@ struct tOwnAttributesClass : tTaskClass {
 
 } // namespace
 
-#define GENERIC_CLASS_Task , tOwnAttributesClass
 #define GENERIC_ACCESSORS DEFINE_GENERIC_ACCESSORS
 #include <vdwbai/attributes/task.inc>
 

@@ -9,7 +9,7 @@ namespace {
 
 /// The channels that the caller names become the task's active channels, whatever becomes of the call; the timing
 /// objects of those channels are reached.
-struct tTimingClass : tTaskClass {
+struct tTimingClass : tOnTask {
     class tScope {
     public:
         tScope(tTask* task, const HostStringInput* activeProperty, tStatus2& status) : _task(*task)

@@ -37,12 +37,23 @@ inline bool isOfAnotherType(const tStatus2& status)
     return status.getCode() == kErrorWrongClass;
 }
 
+/// The framework's value that a value type stands for, and its reset, which needs no value.
+template <class Attribute>
+struct tHeldAs {
+    using tAttribute = Attribute;
+
+    template <class Access>
+    static void reset(Access& access, tStatus2& status)
+    {
+        access.template reset<Attribute>(status);
+    }
+};
+
 /// A number that is copied both ways, in a variable of the caller's that it is read into.
 template <class T, PeekTypeCode kType, int kPreset = 0, class Attribute = tAttributeOf<T>>
-struct tNumber {
+struct tNumber : tHeldAs<Attribute> {
     using tHost = T;
     using tInput = T;
-    using tAttribute = Attribute;
 
     static constexpr bool kIsScalar = true;
     static constexpr bool kGetterNeedsPointer = true;
@@ -59,11 +70,6 @@ struct tNumber {
     static void set(Access& access, const T* value, tStatus2& status)
     {
         access.template set<Attribute>(*value, status);
-    }
-    template <class Access>
-    static void reset(Access& access, tStatus2& status)
-    {
-        access.template reset<Attribute>(status);
     }
 };
 
@@ -115,9 +121,7 @@ struct tWidening : tNumber<T, kType> {
     }
 };
 
-struct Bool : tNumber<HostBoolean, PeekTypeCode::kBoolean> {
-    using tAttribute = tAttributeOf<uint32_t>;
-
+struct Bool : tNumber<HostBoolean, PeekTypeCode::kBoolean, 0, tAttributeOf<uint32_t>> {
     /// The output is written whenever the framework was asked, so a failure leaves false.
     template <class Access>
     static void get(Access& access, HostBoolean* value, tStatus2& status)
@@ -130,11 +134,6 @@ struct Bool : tNumber<HostBoolean, PeekTypeCode::kBoolean> {
     static void set(Access& access, const HostBoolean* value, tStatus2& status)
     {
         access.template set<tAttribute>(uint32_t{*value != 0}, status);
-    }
-    template <class Access>
-    static void reset(Access& access, tStatus2& status)
-    {
-        access.template reset<tAttribute>(status);
     }
 };
 
@@ -151,9 +150,7 @@ using U32 = tWidening<uint32_t, PeekTypeCode::kU32, uint64_t>;
 using U64 = tNumber<uint64_t, PeekTypeCode::kU64>;
 
 /// A 32-bit number that the framework holds in 64 bits.
-struct U32U64 : tNumber<uint32_t, PeekTypeCode::kU32> {
-    using tAttribute = tAttributeOf<uint64_t>;
-
+struct U32U64 : tNumber<uint32_t, PeekTypeCode::kU32, 0, tAttributeOf<uint64_t>> {
     template <class Access>
     static void get(Access& access, uint32_t* value, tStatus2& status)
     {
@@ -167,17 +164,10 @@ struct U32U64 : tNumber<uint32_t, PeekTypeCode::kU32> {
     {
         access.template set<tAttribute>(uint64_t{*value}, status);
     }
-    template <class Access>
-    static void reset(Access& access, tStatus2& status)
-    {
-        access.template reset<tAttribute>(status);
-    }
 };
 
 /// A double that the framework holds as a whole number in 64 bits.
-struct F64U64 : tNumber<double, PeekTypeCode::kF64> {
-    using tAttribute = tAttributeOf<uint64_t>;
-
+struct F64U64 : tNumber<double, PeekTypeCode::kF64, 0, tAttributeOf<uint64_t>> {
     template <class Access>
     static void get(Access& access, double* value, tStatus2& status)
     {
@@ -195,19 +185,13 @@ struct F64U64 : tNumber<double, PeekTypeCode::kF64> {
         }
         access.template set<tAttribute>(framework, status);
     }
-    template <class Access>
-    static void reset(Access& access, tStatus2& status)
-    {
-        access.template reset<tAttribute>(status);
-    }
 };
 
 /// A text of the caller's. On its way to the framework white space is filtered out of it.
 template <class Attribute = tAttributeOf<tWideString>>
-struct tText {
+struct tText : tHeldAs<Attribute> {
     using tHost = HostStringHandle;
     using tInput = HostStringInput;
-    using tAttribute = Attribute;
 
     static constexpr bool kIsScalar = false;
     static constexpr bool kGetterNeedsPointer = true;
@@ -226,11 +210,6 @@ struct tText {
     static void set(Access& access, const HostStringInput* value, tStatus2& status)
     {
         access.template set<Attribute>(filtered(*value, status), status);
-    }
-    template <class Access>
-    static void reset(Access& access, tStatus2& status)
-    {
-        access.template reset<Attribute>(status);
     }
 
     static tWideString filtered(HostStringInput value, tStatus2& status)
@@ -316,10 +295,9 @@ using PhysChanVtr = TerminalVtr;
 
 /// A file-system path of the caller's, which the framework keeps as its text. Its white space stays: it is part of the
 /// path. A path that Wirebench cannot make from the text is its answer; after an error the caller's path is not-a-path.
-struct PathString {
+struct PathString : tHeldAs<tAttributeOf<tWideString>> {
     using tHost = HostPath;
     using tInput = HostPath;
-    using tAttribute = tAttributeOf<tWideString>;
 
     static constexpr bool kIsScalar = false;
     static constexpr bool kGetterNeedsPointer = true;
@@ -341,11 +319,6 @@ struct PathString {
         if (hostPathToWide(*value, text, status)) {
             access.template set<tAttribute>(text, status);
         }
-    }
-    template <class Access>
-    static void reset(Access& access, tStatus2& status)
-    {
-        access.template reset<tAttribute>(status);
     }
 };
 
@@ -409,10 +382,9 @@ using U32Vtr = tNumbers<uint32_t, PeekTypeCode::kU32Array, uint32_t, false, true
 using I32EnumVtr = tNumbers<int32_t, PeekTypeCode::kEnumArray, int32_t, true>;
 
 /// An array of texts. Its getter needs no value pointer: without one, the texts that were read cannot be delivered.
-struct WstringVtr {
+struct WstringVtr : tHeldAs<tAttributeOf<tVector<tWideString>>> {
     using tHost = HostStringArrayHandle;
     using tInput = HostStringArrayInput;
-    using tAttribute = tAttributeOf<tVector<tWideString>>;
 
     static constexpr bool kIsScalar = false;
     static constexpr bool kGetterNeedsPointer = false;
@@ -436,11 +408,6 @@ struct WstringVtr {
         tVector<tWideString> texts;
         convertHostStringArrayToWideVectorWithStatus(*value, texts, status);
         access.template set<tAttribute>(texts, status);
-    }
-    template <class Access>
-    static void reset(Access& access, tStatus2& status)
-    {
-        access.template reset<tAttribute>(status);
     }
 };
 
