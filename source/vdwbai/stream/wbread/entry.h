@@ -14,6 +14,7 @@ struct tReadSequence {
     /// handle in place of a text of its own.
     bool isCoreLocked = false;
     bool tracesNumSamples = true;
+    /// Otherwise the export has none, and is given 0 for it.
     bool takesIncomingStatus = true;
     /// Otherwise the trace of a read that an incoming error skips ends after its inputs.
     bool tracesSkippedRead = false;
