@@ -19,7 +19,8 @@ namespace {
 constexpr double kTimeout = 10;
 constexpr ScaledDataFormat kFormat = ScaledDataFormat::kScaledF64;
 
-tTask* newTask(std::string_view inputs)
+/// A task of analog inputs, or of other channels of the type given.
+tTask* newTask(std::string_view inputs, tChannelType type = tChannelType::kAnalogInput)
 {
     auto* text = static_cast<HostStringHandle>(DSNewHandle(sizeof(HostString) + inputs.size()));
     (*text)->count = static_cast<int32_t>(inputs.size());
@@ -27,7 +28,11 @@ tTask* newTask(std::string_view inputs)
 
     HostRefnum refnum{};
     check(KrvCreateTask140(nullptr, &refnum, nullptr, nullptr, true, nullptr, nullptr));
-    check(KrvCreateAIVoltageChan(nullptr, refnum, text, nullptr, {}, -10, 10, {}, nullptr, nullptr, nullptr));
+    if (type == tChannelType::kAnalogInput) {
+        check(KrvCreateAIVoltageChan(nullptr, refnum, text, nullptr, {}, -10, 10, {}, nullptr, nullptr, nullptr));
+    } else {
+        check(KrvCreateChannel(refnum, text, nullptr, 0, type, {}, nullptr, nullptr, nullptr));
+    }
     DSDisposeHandle(text);
 
     void* session = nullptr;
@@ -36,14 +41,16 @@ tTask* newTask(std::string_view inputs)
 }
 
 template <class Strategy, class Destination>
-[[gnu::always_inline]] inline int32_t readDirectly(tTask* task, int64_t samples, Destination&& destination)
+[[gnu::always_inline]] inline int32_t readDirectly(tTask* task, int64_t samples, Destination&& destination,
+                                                   ReadChannelSelector selector = ReadChannelSelector::kAnalog,
+                                                   ScaledDataFormat format = kFormat)
 {
     tStatus2 status;
     tTaskLock lock;
     if (lock.lock(task, status)) {
-        Strategy strategy(kFormat, destination);
+        Strategy strategy(format, destination);
         uint64_t samplesRead = 0;
-        task->reader->read(ReadChannelSelector::kAnalog, samples, strategy, &samplesRead, nullptr, status);
+        task->reader->read(selector, samples, strategy, &samplesRead, nullptr, status);
     }
     return status.getCode();
 }
@@ -56,6 +63,26 @@ void measureSingleSample(tResults& results)
     compare(results, "KrvRead1Chan1SampF64", 1.25, 50000, exported,
             [&] { return readDirectly<tInterleavedInputScalingStrategy<double>>(task, 1, &sample); });
     countAllocations(results, "KrvRead1Chan1SampF64", exported);
+}
+
+/// A pulse goes through a record of the library's own, which the direct side copies as well.
+void measurePulse(tResults& results)
+{
+    using tPulse = tCounterDutyCycleAndFrequencyF64;
+
+    tTask* task = newTask("Dev1/counter0", tChannelType::kCounterInput);
+    double frequency = 0;
+    double dutyCycle = 0;
+    const auto exported = [&] { return KrvCtrRead1Chan1SampFreq(task, kTimeout, &frequency, &dutyCycle, nullptr); };
+    compare(results, "KrvCtrRead1Chan1SampFreq", 1.25, 50000, exported, [&] {
+        tPulse pulse{};
+        const int32_t code = readDirectly<tInterleavedInputScalingStrategy<tPulse>>(
+            task, 1, &pulse, ReadChannelSelector::kCounter, ScaledDataFormat::kCounterFrequency);
+        frequency = pulse.frequency;
+        dutyCycle = pulse.dutyCycle;
+        return code;
+    });
+    countAllocations(results, "KrvCtrRead1Chan1SampFreq", exported);
 }
 
 void measureRows(tResults& results)
@@ -123,6 +150,7 @@ void measureThreads(tResults& results)
 void measureReads(tResults& results)
 {
     measureSingleSample(results);
+    measurePulse(results);
     measureRows(results);
     measureWaveforms(results);
     measureThreads(results);

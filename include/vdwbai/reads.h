@@ -8,9 +8,14 @@
 
 #include <vdwbai/types.h>
 
+#include <korvo/scaling.h>
 #include <wirebench/waveforms.h>
 
 namespace nVDWBAI100 {
+
+using nVDMSRL100::tCounterDutyCycleAndFrequencyF64;
+using nVDMSRL100::tCounterHighAndLowTicks;
+using nVDMSRL100::tCounterHighAndLowTimesF64;
 
 template <class T, int Dimensions = 1>
 using tArrayRead = int32_t(tTask* task, int32_t numSamples, double timeout, HostArrayHandle<T, Dimensions> data,
@@ -65,6 +70,36 @@ tArrayRead<int32_t> KrvReadRawI32Array;
 tArrayRead130<int32_t> KrvReadRawI32Array_130;
 tArrayRead<uint32_t> KrvReadRawU32Array;
 tArrayRead130<uint32_t> KrvReadRawU32Array_130;
+
+// Counter samples: measurements in the channels' units, or counts. A pulse gives its two measurements, in the order of
+// the parameters; both pointers must be set for either to be written. An array of pulses counts pulses.
+
+int32_t KrvCtrRead1Chan1SampF64(tTask* task, double timeout, double* data, HostStringHandle errorText);
+int32_t KrvCtrRead1Chan1SampU32(tTask* task, double timeout, uint32_t* data, HostStringHandle errorText);
+tArrayRead<double> KrvCtrRead1ChanNSamp1DF64;
+tArrayRead130<double> KrvCtrRead1ChanNSamp1DF64_130;
+tArrayRead<uint32_t> KrvCtrRead1ChanNSamp1DU32;
+tArrayRead130<uint32_t> KrvCtrRead1ChanNSamp1DU32_130;
+int32_t KrvCtrReadNChan1Samp1DF64(tTask* task, double timeout, HostArrayHandle<double> data,
+                                  HostStringHandle errorText);
+int32_t KrvCtrReadNChan1Samp1DU32(tTask* task, double timeout, HostArrayHandle<uint32_t> data,
+                                  HostStringHandle errorText);
+tArrayRead<double, 2> KrvCtrReadNChanNSamp2DF64;
+tArrayRead<uint32_t, 2> KrvCtrReadNChanNSamp2DU32;
+
+int32_t KrvCtrRead1Chan1SampFreq(tTask* task, double timeout, double* frequency, double* dutyCycle,
+                                 HostStringHandle errorText);
+int32_t KrvCtrRead1Chan1SampTime(tTask* task, double timeout, double* highTime, double* lowTime,
+                                 HostStringHandle errorText);
+int32_t KrvCtrRead1Chan1SampTicks(tTask* task, double timeout, uint32_t* highTicks, uint32_t* lowTicks,
+                                  HostStringHandle errorText);
+/// Here the name without a suffix takes the incoming status.
+tArrayRead130<tCounterDutyCycleAndFrequencyF64> KrvCtrRead1ChanNSamp1DFreq;
+tArrayRead<tCounterDutyCycleAndFrequencyF64> KrvCtrRead1ChanNSamp1DFreq_110;
+tArrayRead130<tCounterHighAndLowTimesF64> KrvCtrRead1ChanNSamp1DTime;
+tArrayRead<tCounterHighAndLowTimesF64> KrvCtrRead1ChanNSamp1DTime_110;
+tArrayRead130<tCounterHighAndLowTicks<uint32_t>> KrvCtrRead1ChanNSamp1DTicks;
+tArrayRead<tCounterHighAndLowTicks<uint32_t>> KrvCtrRead1ChanNSamp1DTicks_110;
 
 // Analog and digital waveforms, one for each channel.
 

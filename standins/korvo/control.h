@@ -110,6 +110,28 @@ inline uint8_t lineState(uint32_t line, uint64_t index)
     return index / (line + 1) % 2;
 }
 
+/// Sample `index` of Dev1/counter`counter`: a pulse in ticks of a 1 MHz timebase, longer from each counter to the next,
+/// that changes with every sample and repeats after 16. A measurement in seconds or hertz is made from it, and a count
+/// is that of the pulse's ticks.
+struct tPulse {
+    static constexpr double kTimebase = 1e6;
+
+    uint32_t highTicks;
+    uint32_t lowTicks;
+
+    uint32_t ticks() const { return highTicks + lowTicks; }
+    double highTime() const { return highTicks / kTimebase; }
+    double lowTime() const { return lowTicks / kTimebase; }
+    double frequency() const { return kTimebase / ticks(); }
+    double dutyCycle() const { return static_cast<double>(highTicks) / ticks(); }
+};
+
+inline tPulse counterPulse(uint32_t counter, uint64_t index)
+{
+    const auto step = static_cast<uint32_t>(index % 16);
+    return {100 * (counter + 1) + step, 400 - 10 * step};
+}
+
 /// The t0 of a task's first sample, in seconds.
 constexpr int64_t kStartTime = 1000;
 

@@ -69,6 +69,9 @@ protected:
         if (hasSeveral) {
             addDigitalInput(task, "Dev1/port1");
         }
+        if (subject.name.starts_with("KrvCtrRead")) {
+            addCounterInputs(task, hasSeveral ? "Dev1/counter0:1" : "Dev1/counter0");
+        }
         EXPECT_EQ(KrvCfgSampClkTiming(taskOf(task), nullptr, 5, {}, kFinite, 10, nullptr), 0);
         // The reader logs to a file.
         HostText logFile("C:\\Data\\reads.log");

@@ -37,6 +37,10 @@ bool canDeliver(ReadChannelSelector selector, ScaledDataFormat format)
     if (selector == ReadChannelSelector::kAnalog) {
         return format == kScaledF64 || format == kUnscaledI16 || format == kUnscaledI32 || format == kUnscaledU32;
     }
+    if (selector == ReadChannelSelector::kCounter) {
+        return format == kScaledF64 || format == kUnscaledU32 || format == kCounterFrequency ||
+               format == kCounterTimes || format == kCounterTicks;
+    }
     return selector == ReadChannelSelector::kDigital && (format == kLineBytes || format == kWaveformStates);
 }
 
@@ -47,6 +51,38 @@ void replay(void* destination, size_t stride, uint64_t first, uint64_t count, ui
     for (uint64_t i = 0; i < count; ++i, place += stride) {
         const auto sample = static_cast<T>(signal(number, first + i));
         std::memcpy(place, &sample, sizeof sample);
+    }
+}
+
+template <class T>
+void store(char* place, const T& value)
+{
+    std::memcpy(place, &value, sizeof value);
+}
+
+/// A counter measures frequencies, unless it is asked for counts or for the parts of its pulses.
+void replayPulses(void* destination, size_t stride, uint64_t first, uint64_t count, uint32_t counter,
+                  ScaledDataFormat format)
+{
+    auto* place = static_cast<char*>(destination);
+    for (uint64_t i = 0; i < count; ++i, place += stride) {
+        const tPulse pulse = counterPulse(counter, first + i);
+        switch (format) {
+        case ScaledDataFormat::kUnscaledU32:
+            store(place, pulse.ticks());
+            break;
+        case ScaledDataFormat::kCounterFrequency:
+            store(place, tCounterDutyCycleAndFrequencyF64{pulse.dutyCycle(), pulse.frequency()});
+            break;
+        case ScaledDataFormat::kCounterTimes:
+            store(place, tCounterHighAndLowTimesF64{pulse.highTime(), pulse.lowTime()});
+            break;
+        case ScaledDataFormat::kCounterTicks:
+            store(place, tCounterHighAndLowTicks<uint32_t>{pulse.highTicks, pulse.lowTicks});
+            break;
+        default:
+            store(place, pulse.frequency());
+        }
     }
 }
 
@@ -74,6 +110,9 @@ void tSignalScaler::scaleSamples(void* destination, size_t stride, const void* r
                                  uint64_t rawOffset, uint64_t count, ScaledDataFormat format, tStatus2& /*status*/)
 {
     const uint64_t first = *static_cast<const uint64_t*>(raw) + rawOffset;
+    if (channel.type == tChannelType::kCounterInput) {
+        return replayPulses(destination, stride, first, count, channel.number, format);
+    }
     switch (format) {
     case ScaledDataFormat::kScaledF64:
         return replay<double>(destination, stride, first, count, channel.number, analogVolts);

@@ -14,12 +14,45 @@ struct tReadSequence {
     /// handle in place of a text of its own.
     bool isCoreLocked = false;
     bool tracesNumSamples = true;
+    /// Otherwise the export has none, and is given 0 for it.
+    bool takesIncomingStatus = true;
     /// Otherwise the trace of a read that an incoming error skips ends after its inputs.
     bool tracesSkippedRead = false;
 };
 
 inline constexpr tReadSequence kEntryLocked{};
 inline constexpr tReadSequence kCoreLocked{.isCoreLocked = true};
+
+/// An array of counter pulses: its size counts the pulses, and its elements are traced as their fields.
+template <class Pulse>
+struct PulseArray {
+    const char* name;
+    HostArrayInput<Pulse> handle;
+
+    void trace(tCallTrace& trace) const
+    {
+        constexpr size_t kMostPulses = 8;
+        using Field = tHostElement<Pulse>::type;
+
+        if (hasBlock(handle)) {
+            const std::span pulses = hostArrayElements(handle);
+            trace.logNumber(tEntryName(name) + ".size", PeekTypeCode::kI32, static_cast<int32_t>(pulses.size()));
+            trace.log(name, peekArrayTypeCodeOf<Field>(), pulses.data(), sizeof(Field),
+                      std::min(pulses.size(), kMostPulses) * sizeof(Pulse));
+        }
+    }
+};
+
+/// How the trace shows the array that a read fills.
+template <class T, int Dimensions>
+auto tracedData(HostArrayInput<T, Dimensions> data)
+{
+    if constexpr (kHostElementsPer<T> == 1) {
+        return Array{"data", data};
+    } else {
+        return PulseArray<T>{"data", data};
+    }
+}
 
 template <class T, int Dimensions>
 using tArrayCore = void (*)(const tRead& read, HostArrayHandle<T, Dimensions> data, tStatus2& status);
@@ -31,7 +64,8 @@ int32_t readArray(const char* traceName, tReadSequence sequence, std::type_ident
 {
     tEntryCall call(traceName, read.task, errorText, sequence.isCoreLocked ? kCallerTextEntry : kOwnTextEntry);
     call.traceInputs(TaskName{read.task}, OnlyIf{sequence.tracesNumSamples, Value{"numSamples", read.numSamples}},
-                     Value{"timeout", read.timeout}, Value{"incomingStatus", incomingStatus});
+                     Value{"timeout", read.timeout},
+                     OnlyIf{sequence.takesIncomingStatus, Value{"incomingStatus", incomingStatus}});
 
     if (incomingStatus < 0) {
         clearHostArray(data);
@@ -46,7 +80,7 @@ int32_t readArray(const char* traceName, tReadSequence sequence, std::type_ident
         call.unlockTask();
         call.writeErrorText();
     }
-    return call.finish(Array{"data", data});
+    return call.finish(tracedData<T, Dimensions>(data));
 }
 
 template <class T>
@@ -62,18 +96,23 @@ template <class T>
     return call.finish(Pointee{"*data", data});
 }
 
-/// Defines both forms of an array read, which trace under the older name. The last arguments are those of its
-/// HostArrayHandle.
-#define ARRAY_READ(name, sequence, core, kind, ...)                                                                    \
-    int32_t name##_130(tTask* task, int32_t numSamples, double timeout, int32_t incomingStatus,                        \
-                       HostArrayHandle<__VA_ARGS__> data, HostStringHandle errorText)                                  \
+/// Defines an array read that takes an incoming status, and as `forwarder` the same read without one. The last
+/// arguments are those of its HostArrayHandle.
+#define ARRAY_READ_FORMS(full, forwarder, traceName, sequence, core, kind, ...)                                        \
+    int32_t full(tTask* task, int32_t numSamples, double timeout, int32_t incomingStatus,                              \
+                 HostArrayHandle<__VA_ARGS__> data, HostStringHandle errorText)                                        \
     {                                                                                                                  \
-        return readArray(#name, sequence, core, {task, kind, numSamples, timeout}, incomingStatus, data, errorText);   \
+        return readArray(traceName, sequence, core, {task, kind, numSamples, timeout}, incomingStatus, data,           \
+                         errorText);                                                                                   \
     }                                                                                                                  \
-    int32_t name(tTask* task, int32_t numSamples, double timeout, HostArrayHandle<__VA_ARGS__> data,                   \
-                 HostStringHandle errorText)                                                                           \
+    int32_t forwarder(tTask* task, int32_t numSamples, double timeout, HostArrayHandle<__VA_ARGS__> data,              \
+                      HostStringHandle errorText)                                                                      \
     {                                                                                                                  \
-        return name##_130(task, numSamples, timeout, 0, data, errorText);                                              \
+        return full(task, numSamples, timeout, 0, data, errorText);                                                    \
     }
+
+/// Defines both forms of an array read, which trace under the older name.
+#define ARRAY_READ(name, sequence, core, kind, ...)                                                                    \
+    ARRAY_READ_FORMS(name##_130, name, #name, sequence, core, kind, __VA_ARGS__)
 
 } // namespace nVDWBAI100
