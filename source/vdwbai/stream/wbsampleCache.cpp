@@ -25,7 +25,7 @@ int32_t KrvGetCachedSamplesDataFormat(tTask* task, void* /*unused1*/, void* /*un
 
 // NOLINTBEGIN(bugprone-macro-parentheses)
 #define REFUSE_CACHED_SAMPLES(name)                                                                                    \
-    int32_t name(tTask* task, void* /*unused1*/, void* /*unused2*/, void* /*unused3*/, void* /*unused4*/,             \
+    int32_t name(tTask* task, void* /*unused1*/, void* /*unused2*/, void* /*unused3*/, void* /*unused4*/,              \
                  void* /*unused5*/, HostStringHandle errorText)                                                        \
     {                                                                                                                  \
         return refuseCachedSamples(task, errorText);                                                                   \
