@@ -112,4 +112,39 @@ tDurationRead<iHostWaveformArray> KrvReadNChanNSamp1DDigWfmDuration;
 tDurationRead<iHostWaveformElement> KrvRead1ChanNSampWfmDuration;
 tDurationRead<iHostWaveformElement> KrvRead1ChanNSampDigWfmDuration;
 }
+
+/// Takes five parameters that it never reads, between the task and the error text.
+using tCachedSamplesRead = int32_t(tTask* task, void* unused1, void* unused2, void* unused3, void* unused4,
+                                   void* unused5, HostStringHandle errorText);
+
+extern "C" {
+
+// The channels that the task's reads take, as one text that lists them. `channels` is only traced, and the attribute
+// ID is never looked at: any will do. The getter answers the names of all of the reader's channels, and an empty text
+// after a failure; the setter takes the names in the framework's list syntax, and an empty text takes none.
+
+int32_t get1823(tTask* task, const HostStringInput* channels, tAttributeID attributeID,
+                HostStringHandle* channelsToRead, HostStringHandle* errorText);
+int32_t set1823(tTask* task, const HostStringInput* channels, tAttributeID attributeID,
+                const HostStringInput* channelsToRead, HostStringHandle* errorText);
+int32_t reset1823(tTask* task, const HostStringInput* channels, tAttributeID attributeID, HostStringHandle* errorText);
+
+// Samples kept by the framework for a later look are not supported: each of these answers -223842 with its text,
+// which names the task, and does nothing else.
+
+int32_t KrvGetCachedSamplesDataFormat(tTask* task, void* unused1, void* unused2, void* unused3,
+                                      HostStringHandle errorText);
+tCachedSamplesRead KrvGetCachedSamples1DWfm;
+tCachedSamplesRead KrvGetCachedSamples1DDigWfm;
+tCachedSamplesRead KrvGetCachedSamples2DF64;
+tCachedSamplesRead KrvGetCachedSamples2DI8;
+tCachedSamplesRead KrvGetCachedSamples2DI16;
+tCachedSamplesRead KrvGetCachedSamples2DI32;
+tCachedSamplesRead KrvGetCachedSamples2DU8;
+tCachedSamplesRead KrvGetCachedSamples2DU16;
+tCachedSamplesRead KrvGetCachedSamples2DU32;
+tCachedSamplesRead KrvGetCachedSamples1DCtrFreq;
+tCachedSamplesRead KrvGetCachedSamples1DCtrTime;
+tCachedSamplesRead KrvGetCachedSamples1DCtrTicks;
+}
 } // namespace nVDWBAI100

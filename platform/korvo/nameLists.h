@@ -13,6 +13,7 @@ void cpStringWcToVector(const tWideString& text, tVector<tWideString>& entries, 
 
 // These split a list into single names, expanding its ranges.
 void parseColonSyntaxStringToVectorW(const tWideString& text, tVector<tWideString>& names, tStatus2& status);
+void parseStringToChannelVectorW(const tWideString& text, tVector<tWideString>& names, tStatus2& status);
 void parseStringToChannelListW(const tWideString& text, tList<tWideString>& names, tStatus2& status);
 void parseColonSyntaxStringToListW(const tWideString& text, tList<tWideString>& names, tStatus2& status);
 

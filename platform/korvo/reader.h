@@ -30,6 +30,7 @@ using iMultiChannelStreamAttributesUtf8 = iStreamAttributes<3>;
 namespace nVDMSAI100 {
 
 enum class ReadChannelSelector : int32_t {
+    kAllKinds = 0, ///< only for the names of the channels
     kAnalog = 1,
     kDigital = 2,
     kCounter = 3,
@@ -44,6 +45,8 @@ public:
     /// NULL when the reader has no such attribute.
     virtual nVDMEL200::iAttribute* getAttribute(nVDKVXA100::tAttributeID id, tStatus2& status) = 0;
     virtual uint32_t getNumberOfChannels(ReadChannelSelector selector, tStatus2& status) = 0;
+    /// Replaces the names with those of the channels of that kind, in the task's order.
+    virtual void getChannelNames(ReadChannelSelector selector, tVector<tWideString>& names, tStatus2& status) = 0;
     virtual uint32_t getNumberOfLines(ReadChannelSelector selector, uint32_t channel,
                                       nVDMSRL100::ScaledDataFormat format, tStatus2& status) = 0;
     virtual void read(ReadChannelSelector selector, int64_t samples, nVDMSRL100::tScalingStrategy& strategy,

@@ -104,6 +104,13 @@ void parseColonSyntaxStringToVectorW(const tWideString& text, tVector<tWideStrin
     deliver(expandNames(text, status), names, status);
 }
 
+void parseStringToChannelVectorW(const tWideString& text, tVector<tWideString>& names, tStatus2& status)
+{
+    if (enter(status, text)) {
+        deliver(expandNames(text, status), names, status);
+    }
+}
+
 void parseStringToChannelListW(const tWideString& text, tList<tWideString>& names, tStatus2& status)
 {
     deliver(expandNames(text, status), names, status);

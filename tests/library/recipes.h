@@ -130,6 +130,10 @@ inline Recipe recipeFor(const std::string& exportName)
     if (const auto found = kRecipes.find(exportName); found != kRecipes.end()) {
         return found->second;
     }
+    // Nothing is cached: these refuse every call.
+    if (exportName.starts_with("KrvGetCachedSamples")) {
+        return {.code = -223842};
+    }
     static const std::regex kGeneric("(?:get|set|reset)([A-Za-z0-9]+?)(AP)?");
     std::smatch match;
     if (!std::regex_match(exportName, match, kGeneric) || !kGenericAttributes.contains(match[1])) {

@@ -11,6 +11,7 @@ namespace {
 const tAttributeRow kReaderAttributes[] = {
     {kReadTimeoutAttribute, 10.0},
     {kWaveformAttributeModeAttribute, static_cast<int32_t>(tWaveformAttributeMode::kTimingAndAttributes)},
+    {kReadChannelsToReadListAttribute, tVector<tWideString>()},
     {kReadAutoStartAttribute, 1U},
     {kReadOffsetAttribute, 0},
     {kReadLongOffsetAttribute, int64_t{-3}},
@@ -177,6 +178,26 @@ nVDMEL200::iAttribute* tReader::getAttribute(tAttributeID id, tStatus2& status)
 uint32_t tReader::getNumberOfChannels(ReadChannelSelector selector, tStatus2& status)
 {
     return status.isFatal() ? 0 : static_cast<uint32_t>(channelIDs(selector).size());
+}
+
+/// Those of every kind of input come in the task's order, which the IDs run against.
+void tReader::getChannelNames(ReadChannelSelector selector, tVector<tWideString>& names, tStatus2& status)
+{
+    if (!enterRead(status, selector)) {
+        return;
+    }
+    std::vector<std::u16string> found;
+    if (selector == ReadChannelSelector::kAllKinds) {
+        for (const tSignalScaler& signal : std::views::reverse(_signals)) {
+            found.push_back(signal.channel.name);
+        }
+    } else {
+        for (const uint32_t id : channelIDs(selector)) {
+            found.push_back(_signals[id].channel.name);
+        }
+    }
+    names.clear();
+    deliver(found, names, status);
 }
 
 uint32_t tReader::getNumberOfLines(ReadChannelSelector selector, uint32_t channel, ScaledDataFormat format,

@@ -35,6 +35,7 @@ public:
 
     nVDMEL200::iAttribute* getAttribute(tAttributeID id, tStatus2& status) override;
     uint32_t getNumberOfChannels(ReadChannelSelector selector, tStatus2& status) override;
+    void getChannelNames(ReadChannelSelector selector, tVector<tWideString>& names, tStatus2& status) override;
     uint32_t getNumberOfLines(ReadChannelSelector selector, uint32_t channel, nVDMSRL100::ScaledDataFormat format,
                               tStatus2& status) override;
     void read(ReadChannelSelector selector, int64_t samples, nVDMSRL100::tScalingStrategy& strategy,
