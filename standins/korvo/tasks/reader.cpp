@@ -82,6 +82,7 @@ void tSignalScaler::scaleSamples(void* destination, size_t stride, const void* r
                                  uint64_t rawOffset, uint64_t count, ScaledDataFormat format, tStatus2& /*status*/)
 {
     const uint64_t first = *static_cast<const uint64_t*>(raw) + rawOffset;
+    const auto port = [this](uint32_t /*number*/, uint64_t index) { return portState(channel.lines, index); };
     switch (format) {
     case ScaledDataFormat::kScaledF64:
         return replay<double>(destination, stride, first, count, channel.number, analogVolts);
@@ -91,16 +92,14 @@ void tSignalScaler::scaleSamples(void* destination, size_t stride, const void* r
     case ScaledDataFormat::kUnscaledU32:
         return replay<int32_t>(destination, stride, first, count, channel.number, analogCounts);
     case ScaledDataFormat::kPortU8:
-        return replay<uint8_t>(destination, stride, first, count, 0,
-                               [this](uint32_t, uint64_t index) { return portState(channel.lines, index); });
+        return replay<uint8_t>(destination, stride, first, count, 0, port);
     case ScaledDataFormat::kPortU16:
-        return replay<uint16_t>(destination, stride, first, count, 0,
-                                [this](uint32_t, uint64_t index) { return portState(channel.lines, index); });
+        return replay<uint16_t>(destination, stride, first, count, 0, port);
     case ScaledDataFormat::kPortU32:
-        return replay<uint32_t>(destination, stride, first, count, 0,
-                                [this](uint32_t, uint64_t index) { return portState(channel.lines, index); });
+        return replay<uint32_t>(destination, stride, first, count, 0, port);
     default:
-        const uint8_t high = format == ScaledDataFormat::kLineBytes ? theBehaviour.highLineByte.load() : 1;
+        const uint8_t high =
+            format == ScaledDataFormat::kLineBytes ? theBehaviour.highLineByte.load(std::memory_order_relaxed) : 1;
         for (size_t i = 0; i < channel.lines.size(); ++i) {
             replay<uint8_t>(static_cast<char*>(destination) + i, stride, first, count, channel.lines[i],
                             [high](uint32_t line, uint64_t index) { return lineState(line, index) * high; });
