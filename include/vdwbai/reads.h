@@ -24,6 +24,16 @@ template <class T, int Dimensions = 1>
 using tArrayRead130 = int32_t(tTask* task, int32_t numSamples, double timeout, int32_t incomingStatus,
                               HostArrayHandle<T, Dimensions> data, HostStringHandle errorText);
 
+/// One scan of all channels, which takes no count of samples.
+template <class T, int Dimensions = 1>
+using tScanRead = int32_t(tTask* task, double timeout, HostArrayHandle<T, Dimensions> data, HostStringHandle errorText);
+template <class T, int Dimensions = 1>
+using tScanRead130 = int32_t(tTask* task, double timeout, int32_t incomingStatus, HostArrayHandle<T, Dimensions> data,
+                             HostStringHandle errorText);
+/// One sample of one channel.
+template <class T>
+using tValueRead = int32_t(tTask* task, double timeout, T* data, HostStringHandle errorText);
+
 template <class Waveforms>
 using tWaveformRead = int32_t(tTask* task, int32_t numSamples, double timeout, Waveforms* waveforms,
                               HostStringHandle errorText);
@@ -36,10 +46,9 @@ extern "C" {
 
 // Scaled analog samples. Two dimensions are [channel][sample].
 
-int32_t KrvRead1Chan1SampF64(tTask* task, double timeout, double* data, HostStringHandle errorText);
-int32_t KrvReadNChan1Samp1DF64(tTask* task, double timeout, HostArrayHandle<double> data, HostStringHandle errorText);
-int32_t KrvReadNChan1Samp1DF64_130(tTask* task, double timeout, int32_t incomingStatus, HostArrayHandle<double> data,
-                                   HostStringHandle errorText);
+tValueRead<double> KrvRead1Chan1SampF64;
+tScanRead<double> KrvReadNChan1Samp1DF64;
+tScanRead130<double> KrvReadNChan1Samp1DF64_130;
 tArrayRead<double> KrvRead1ChanNSamp1DF64;
 tArrayRead130<double> KrvRead1ChanNSamp1DF64_130;
 tArrayRead<double, 2> KrvReadNChanNSamp2DF64;
@@ -100,6 +109,41 @@ tArrayRead130<tCounterHighAndLowTimesF64> KrvCtrRead1ChanNSamp1DTime;
 tArrayRead<tCounterHighAndLowTimesF64> KrvCtrRead1ChanNSamp1DTime_110;
 tArrayRead130<tCounterHighAndLowTicks<uint32_t>> KrvCtrRead1ChanNSamp1DTicks;
 tArrayRead<tCounterHighAndLowTicks<uint32_t>> KrvCtrRead1ChanNSamp1DTicks_110;
+
+// Digital lines as Booleans, of one scan. Two dimensions are [channel][line], and a channel of fewer lines than the
+// widest has the rest of its row false.
+
+tValueRead<HostBoolean> KrvRead1Chan1Samp1LineBool;
+tScanRead<HostBoolean> KrvRead1Chan1SampNLine1DBool;
+tScanRead130<HostBoolean> KrvRead1Chan1SampNLine1DBool_130;
+tScanRead<HostBoolean> KrvReadNChan1Samp1Line1DBool;
+tScanRead130<HostBoolean> KrvReadNChan1Samp1Line1DBool_130;
+tScanRead<HostBoolean, 2> KrvReadNChan1SampNLine2DBool;
+tScanRead130<HostBoolean, 2> KrvReadNChan1SampNLine2DBool_130;
+
+// Digital ports as numbers, a channel's first line in the lowest bit. Two dimensions are [channel][sample].
+
+tValueRead<uint8_t> KrvRead1Chan1SampU8Port;
+tArrayRead<uint8_t> KrvRead1ChanNSamp1DU8Port;
+tArrayRead130<uint8_t> KrvRead1ChanNSamp1DU8Port_130;
+tScanRead<uint8_t> KrvReadNChan1Samp1DU8Port;
+tScanRead130<uint8_t> KrvReadNChan1Samp1DU8Port_130;
+tArrayRead<uint8_t, 2> KrvReadNChanNSamp2DU8Port;
+tArrayRead130<uint8_t, 2> KrvReadNChanNSamp2DU8Port_130;
+tValueRead<uint16_t> KrvRead1Chan1SampU16Port;
+tArrayRead<uint16_t> KrvRead1ChanNSamp1DU16Port;
+tArrayRead130<uint16_t> KrvRead1ChanNSamp1DU16Port_130;
+tScanRead<uint16_t> KrvReadNChan1Samp1DU16Port;
+tScanRead130<uint16_t> KrvReadNChan1Samp1DU16Port_130;
+tArrayRead<uint16_t, 2> KrvReadNChanNSamp2DU16Port;
+tArrayRead130<uint16_t, 2> KrvReadNChanNSamp2DU16Port_130;
+tValueRead<uint32_t> KrvRead1Chan1SampU32Port;
+tArrayRead<uint32_t> KrvRead1ChanNSamp1DU32Port;
+tArrayRead130<uint32_t> KrvRead1ChanNSamp1DU32Port_130;
+tScanRead<uint32_t> KrvReadNChan1Samp1DU32Port;
+tScanRead130<uint32_t> KrvReadNChan1Samp1DU32Port_130;
+tArrayRead<uint32_t, 2> KrvReadNChanNSamp2DU32Port;
+tArrayRead130<uint32_t, 2> KrvReadNChanNSamp2DU32Port_130;
 
 // Analog and digital waveforms, one for each channel.
 

@@ -49,6 +49,9 @@ public:
     virtual void getChannelNames(ReadChannelSelector selector, tVector<tWideString>& names, tStatus2& status) = 0;
     virtual uint32_t getNumberOfLines(ReadChannelSelector selector, uint32_t channel,
                                       nVDMSRL100::ScaledDataFormat format, tStatus2& status) = 0;
+    /// Of all the task's channels of that kind.
+    virtual uint32_t getMaximumNumberOfLines(ReadChannelSelector selector, nVDMSRL100::ScaledDataFormat format,
+                                             tStatus2& status) = 0;
     virtual void read(ReadChannelSelector selector, int64_t samples, nVDMSRL100::tScalingStrategy& strategy,
                       uint64_t* samplesRead, void* reserved, tStatus2& status) = 0;
     virtual void readRaw(int64_t samples, void* destination, uint64_t* samplesRead, void* reserved,

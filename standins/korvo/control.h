@@ -9,6 +9,8 @@
 
 #include <korvo/attributes.h>
 
+#include <span>
+
 namespace nStandIn::korvo {
 
 /// The codes that the stand-in raises on its own account.
@@ -29,6 +31,7 @@ enum tCode : int32_t {
     kErrorTooManyTasks = -290014,
     kErrorNotExternalizable = -290015,
     kErrorUnknownChannel = -290016,
+    kErrorLineCount = -290017,
 };
 
 /// Back to a fresh framework: no tasks, stores as they came, nothing scripted.
@@ -53,6 +56,8 @@ struct tBehaviour {
     /// The samples per channel that a strategy is given at a time.
     std::atomic<uint32_t> batchSize = 7;
     std::atomic<uint32_t> rawBitsPerSample = 16;
+    /// What a read of lines as bytes writes for a line that is high.
+    std::atomic<uint8_t> highLineByte = 1;
     /// Task control tells its caller to leave the pending events alone.
     std::atomic<bool> keepsEvents = false;
     /// The string-pack classes make objects that are no string packs.
@@ -130,6 +135,16 @@ inline tPulse counterPulse(uint32_t counter, uint64_t index)
 {
     const auto step = static_cast<uint32_t>(index % 16);
     return {100 * (counter + 1) + step, 400 - 10 * step};
+}
+
+/// Sample `index` of a channel of whole ports: line i of the channel is bit i.
+inline uint32_t portState(std::span<const uint32_t> lines, uint64_t index)
+{
+    uint32_t state = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        state |= uint32_t{lineState(lines[i], index)} << i;
+    }
+    return state;
 }
 
 /// The t0 of a task's first sample, in seconds.

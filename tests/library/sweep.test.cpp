@@ -65,9 +65,10 @@ protected:
         const HostRefnum task = newTask("T");
         const bool hasSeveral = subject.name.find("NChan") != std::string::npos;
         addAnalogInputs(task, hasSeveral ? "Dev1/in4:5" : "Dev1/in4");
-        addDigitalInput(task, "Dev1/port0/line0:2");
+        const bool hasOneLine = subject.name.find("1Line") != std::string::npos;
+        addDigitalInput(task, hasOneLine ? "Dev1/port0/line0" : "Dev1/port0/line0:2");
         if (hasSeveral) {
-            addDigitalInput(task, "Dev1/port1");
+            addDigitalInput(task, hasOneLine ? "Dev1/port1/line0" : "Dev1/port1");
         }
         if (subject.name.starts_with("KrvCtrRead")) {
             addCounterInputs(task, hasSeveral ? "Dev1/counter0:1" : "Dev1/counter0");

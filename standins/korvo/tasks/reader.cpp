@@ -42,7 +42,15 @@ bool canDeliver(ReadChannelSelector selector, ScaledDataFormat format)
         return format == kScaledF64 || format == kUnscaledU32 || format == kCounterFrequency ||
                format == kCounterTimes || format == kCounterTicks;
     }
-    return selector == ReadChannelSelector::kDigital && (format == kLineBytes || format == kWaveformStates);
+    return selector == ReadChannelSelector::kDigital && (format == kLineBytes || format == kWaveformStates ||
+                                                         format == kPortU8 || format == kPortU16 || format == kPortU32);
+}
+
+/// The lines that a sample of a port format can hold.
+size_t portWidth(ScaledDataFormat format)
+{
+    using enum ScaledDataFormat;
+    return format == kPortU8 ? 8 : format == kPortU16 ? 16 : format == kPortU32 ? 32 : SIZE_MAX;
 }
 
 template <class T, class Signal>
@@ -114,6 +122,7 @@ void tSignalScaler::scaleSamples(void* destination, size_t stride, const void* r
     if (channel.type == tChannelType::kCounterInput) {
         return replayPulses(destination, stride, first, count, channel.number, format);
     }
+    const auto port = [this](uint32_t /*number*/, uint64_t index) { return portState(channel.lines, index); };
     switch (format) {
     case ScaledDataFormat::kScaledF64:
         return replay<double>(destination, stride, first, count, channel.number, analogVolts);
@@ -122,9 +131,18 @@ void tSignalScaler::scaleSamples(void* destination, size_t stride, const void* r
     case ScaledDataFormat::kUnscaledI32:
     case ScaledDataFormat::kUnscaledU32:
         return replay<int32_t>(destination, stride, first, count, channel.number, analogCounts);
+    case ScaledDataFormat::kPortU8:
+        return replay<uint8_t>(destination, stride, first, count, 0, port);
+    case ScaledDataFormat::kPortU16:
+        return replay<uint16_t>(destination, stride, first, count, 0, port);
+    case ScaledDataFormat::kPortU32:
+        return replay<uint32_t>(destination, stride, first, count, 0, port);
     default:
+        const uint8_t high =
+            format == ScaledDataFormat::kLineBytes ? theBehaviour.highLineByte.load(std::memory_order_relaxed) : 1;
         for (size_t i = 0; i < channel.lines.size(); ++i) {
-            replay<uint8_t>(static_cast<char*>(destination) + i, stride, first, count, channel.lines[i], lineState);
+            replay<uint8_t>(static_cast<char*>(destination) + i, stride, first, count, channel.lines[i],
+                            [high](uint32_t line, uint64_t index) { return lineState(line, index) * high; });
         }
     }
 }
@@ -209,6 +227,17 @@ uint32_t tReader::getNumberOfLines(ReadChannelSelector selector, uint32_t channe
                : 0;
 }
 
+uint32_t tReader::getMaximumNumberOfLines(ReadChannelSelector selector, ScaledDataFormat format, tStatus2& status)
+{
+    uint32_t widest = 0;
+    if (expect(canDeliver(selector, format), kErrorFormat, status)) {
+        for (const uint32_t id : channelIDs(selector)) {
+            widest = std::max(widest, _signals[id].getScaledDataWidth(format, status));
+        }
+    }
+    return widest;
+}
+
 uint32_t tReader::getRawBitsPerScan(tStatus2& status)
 {
     return getNumberOfChannels(ReadChannelSelector::kAnalog, status) * theBehaviour.rawBitsPerSample;
@@ -230,12 +259,26 @@ uint64_t tReader::acquire(ReadChannelSelector selector, int64_t samples, tStatus
     return std::min(static_cast<uint64_t>(samples), theBehaviour.readLimit.load(std::memory_order_relaxed));
 }
 
+bool tReader::fits(ReadChannelSelector selector, const tScalingStrategy& strategy, tStatus2& status) const
+{
+    const tVector<uint32_t>& ids = channelIDs(selector);
+    const ScaledDataFormat format = strategy.getScaledDataFormat();
+    const auto linesOf = [this](uint32_t id) { return _signals[id].channel.lines.size(); };
+
+    expect(ids.empty() || strategy.channelCount == 0 || strategy.channelCount == ids.size(), kErrorChannelCount,
+           status);
+    expect(canDeliver(selector, format) &&
+               std::ranges::all_of(ids, [&](uint32_t id) { return linesOf(id) <= portWidth(format); }),
+           kErrorFormat, status);
+    return expect(strategy.oneLinePerChannel == 0 ||
+                      std::ranges::all_of(ids, [&](uint32_t id) { return linesOf(id) == 1; }),
+                  kErrorLineCount, status);
+}
+
 uint64_t tReader::transfer(ReadChannelSelector selector, int64_t samples, tScalingStrategy& strategy, tStatus2& status)
 {
     const tVector<uint32_t>& ids = channelIDs(selector);
-    expect(ids.empty() || strategy.channelCount == 0 || strategy.channelCount == ids.size(), kErrorChannelCount,
-           status);
-    expect(canDeliver(selector, strategy.getScaledDataFormat()), kErrorFormat, status);
+    fits(selector, strategy, status);
     const uint64_t available = acquire(selector, samples, status);
 
     strategy.setScalerVtr(&_scalers);

@@ -38,6 +38,8 @@ public:
     void getChannelNames(ReadChannelSelector selector, tVector<tWideString>& names, tStatus2& status) override;
     uint32_t getNumberOfLines(ReadChannelSelector selector, uint32_t channel, nVDMSRL100::ScaledDataFormat format,
                               tStatus2& status) override;
+    uint32_t getMaximumNumberOfLines(ReadChannelSelector selector, nVDMSRL100::ScaledDataFormat format,
+                                     tStatus2& status) override;
     void read(ReadChannelSelector selector, int64_t samples, nVDMSRL100::tScalingStrategy& strategy,
               uint64_t* samplesRead, void* reserved, tStatus2& status) override;
     void readRaw(int64_t samples, void* destination, uint64_t* samplesRead, void* reserved, tStatus2& status) override;
@@ -53,6 +55,8 @@ private:
     uint32_t isChangeBlocked(tStatus2& /*status*/) override { return 0; }
 
     const tVector<uint32_t>& channelIDs(ReadChannelSelector selector) const;
+    /// Refuses a strategy that would put more into the destination than the caller made room for.
+    bool fits(ReadChannelSelector selector, const nVDMSRL100::tScalingStrategy& strategy, tStatus2& status) const;
     template <class... Arguments>
     bool enterRead(tCall call, const Arguments&... arguments);
     uint64_t acquire(ReadChannelSelector selector, int64_t samples, tStatus2& status);

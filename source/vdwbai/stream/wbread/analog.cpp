@@ -20,7 +20,6 @@ constexpr tSampleKind raw(HostNumericTypeCode hostType)
 }
 
 constexpr tReadSequence kRawSequence{.isCoreLocked = true, .tracesSkippedRead = true};
-constexpr tReadSequence kOneScanSequence{.isCoreLocked = true, .tracesNumSamples = false};
 
 } // namespace
 
@@ -36,21 +35,10 @@ ARRAY_READ(KrvReadRawI16Array,             kRawSequence, readRawArrayCore,     r
 ARRAY_READ(KrvReadRawU16Array,             kRawSequence, readRawArrayCore,     raw(kU16),  uint16_t)
 ARRAY_READ(KrvReadRawI32Array,             kRawSequence, readRawArrayCore,     raw(kI32),  int32_t)
 ARRAY_READ(KrvReadRawU32Array,             kRawSequence, readRawArrayCore,     raw(kU32),  uint32_t)
+SCAN_READ(KrvReadNChan1Samp1DF64,          kCoreLocked,  readNChan1Samp1DCore, kScaled,    double)
 // clang-format on
 
 [[gnu::alias("KrvReadNChanNSamp2DI16Unscaled")]] tArrayRead<int16_t, 2> KrvReadNChanNSamp2DU16Unscaled;
-
-int32_t KrvReadNChan1Samp1DF64_130(tTask* task, double timeout, int32_t incomingStatus, HostArrayHandle<double> data,
-                                   HostStringHandle errorText)
-{
-    return readArray("KrvReadNChan1Samp1DF64", kOneScanSequence, readNChan1Samp1DCore, {task, kScaled, 1, timeout},
-                     incomingStatus, data, errorText);
-}
-
-int32_t KrvReadNChan1Samp1DF64(tTask* task, double timeout, HostArrayHandle<double> data, HostStringHandle errorText)
-{
-    return KrvReadNChan1Samp1DF64_130(task, timeout, 0, data, errorText);
-}
 
 int32_t KrvRead1Chan1SampF64(tTask* task, double timeout, double* data, HostStringHandle errorText)
 {

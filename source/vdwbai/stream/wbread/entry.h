@@ -54,6 +54,12 @@ auto tracedData(HostArrayInput<T, Dimensions> data)
     }
 }
 
+constexpr tReadSequence withoutNumSamples(tReadSequence sequence)
+{
+    sequence.tracesNumSamples = false;
+    return sequence;
+}
+
 template <class T, int Dimensions>
 using tArrayCore = void (*)(const tRead& read, HostArrayHandle<T, Dimensions> data, tStatus2& status);
 
@@ -84,16 +90,28 @@ int32_t readArray(const char* traceName, tReadSequence sequence, std::type_ident
 }
 
 template <class T>
-[[gnu::always_inline]] inline int32_t readValue(const char* traceName, const tRead& read, T* data,
-                                                HostStringHandle errorText)
+using tValueCore = void (*)(const tRead& read, T* data, tStatus2& status);
+
+/// A read into one variable of the caller's. The trace type tells a Boolean from a number of its width.
+template <class T>
+[[gnu::always_inline]] inline int32_t readValue(const char* traceName, std::type_identity_t<tValueCore<T>> core,
+                                                const tRead& read, T* data, HostStringHandle errorText,
+                                                PeekTypeCode traceType = peekTypeCodeOf<T>())
 {
     tEntryCall call(traceName, read.task, errorText);
     call.traceInputs(TaskName{read.task}, Value{"timeout", read.timeout});
 
     if (call.lockTask()) {
-        read1Chan1SampCore(read, data, call.status());
+        core(read, data, call.status());
     }
-    return call.finish(Pointee{"*data", data});
+    return call.finish(Pointee{"*data", data, traceType});
+}
+
+template <class T>
+[[gnu::always_inline]] inline int32_t readValue(const char* traceName, const tRead& read, T* data,
+                                                HostStringHandle errorText)
+{
+    return readValue(traceName, read1Chan1SampCore<T>, read, data, errorText);
 }
 
 /// Defines an array read that takes an incoming status, and as `forwarder` the same read without one. The last
@@ -114,5 +132,18 @@ template <class T>
 /// Defines both forms of an array read, which trace under the older name.
 #define ARRAY_READ(name, sequence, core, kind, ...)                                                                    \
     ARRAY_READ_FORMS(name##_130, name, #name, sequence, core, kind, __VA_ARGS__)
+
+/// The same for a read of one scan, which takes no count of samples and traces none.
+#define SCAN_READ(name, sequence, core, kind, ...)                                                                     \
+    int32_t name##_130(tTask* task, double timeout, int32_t incomingStatus, HostArrayHandle<__VA_ARGS__> data,         \
+                       HostStringHandle errorText)                                                                     \
+    {                                                                                                                  \
+        return readArray(#name, withoutNumSamples(sequence), core, {task, kind, 1, timeout}, incomingStatus, data,     \
+                         errorText);                                                                                   \
+    }                                                                                                                  \
+    int32_t name(tTask* task, double timeout, HostArrayHandle<__VA_ARGS__> data, HostStringHandle errorText)           \
+    {                                                                                                                  \
+        return name##_130(task, timeout, 0, data, errorText);                                                          \
+    }
 
 } // namespace nVDWBAI100
