@@ -197,6 +197,7 @@ TEST_F(ReaderAccessors, SettersChangeAndMarkTheTaskUnlessTheUserHasSetThatValue)
         EXPECT_EQ(set(), 0);
         EXPECT_EQ(fields(), expected);
         EXPECT_THAT(frameworkCalls(), Not(Contains("setAttributeStateNotVerified()")));
+        peek().take();
     }
 
     // Letters that differ only in case make no other text.

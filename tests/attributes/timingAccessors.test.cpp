@@ -235,7 +235,7 @@ TEST_F(TimingAccessors, ReachWhatTheActivePropertyNames)
                 Contains(R"(getTriggerMasterTimingAttributePtrList(locked task, ["Dev1/in0"], 5011))"));
     EXPECT_EQ(resetTimingTerminalAP(task, active, kStartTrigger, error.variable()), 0);
     EXPECT_THAT(korvo::journal().take(), Contains(R"(getTimingAttributePtrList(locked task, ["Dev1/in0"], 5011))"));
-    tracedCall();
+    peek().take();
 
     // Absent or empty, it is empty, and it stays with the task after a failure.
     HostText empty(""), absent(nullptr);
@@ -318,7 +318,7 @@ TEST_F(TimingAccessors, OfNumberArraysTraceTheirFirstEightElements)
     EXPECT_EQ(std::tuple(*gotDoubles.handle, gotDoubles.sizes()[0]), std::tuple(storage, 0));
     EXPECT_EQ(getTimingI32EnumVtrAP(task, active, kNone, gotNumbers.variable(), error.variable()), -200452);
     EXPECT_EQ(gotNumbers.sizes()[0], 0);
-    tracedCall();
+    peek().take();
 
     // Without an array there is nothing to trace, and the attribute is emptied.
     HostNumbers<double> none(nullptr);

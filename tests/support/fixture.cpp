@@ -64,7 +64,12 @@ std::string tracedCall()
 {
     const std::vector calls = peek().take();
     EXPECT_THAT(calls, Each(Not(HasSubstr("!!"))));
-    return calls.size() == 1 ? calls[0] : "not one call but " + describe(calls);
+    // A text that held the others would let a test of part of it pass on the wrong call.
+    if (calls.size() != 1) {
+        ADD_FAILURE() << "not one traced call but " << describe(calls);
+        return {};
+    }
+    return calls[0];
 }
 
 tTask* newFrameworkTask(const std::string& name)

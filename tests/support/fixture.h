@@ -55,7 +55,7 @@ void* findInHost(const char* name);
 /// A function of the host that is in use, such as `HOST(nStandIn, NewWaveform)()`.
 #define HOST(space, name) reinterpret_cast<decltype(&space::name)>(nTest::findInHost(#name))
 
-/// The one call that has been traced since the last look.
+/// The one call that has been traced since the last look; a test fails where there is not exactly one.
 std::string tracedCall();
 
 /// The trace of the outputs of a call that ends well and has none of its own.

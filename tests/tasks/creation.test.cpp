@@ -68,9 +68,9 @@ TEST_F(Creation, EachGenerationPassesAndTracesItsOwn)
         {[&] { return KrvCreateTaskFromINI(&refnum, name, definition); },
          R"(KAPICreateTaskFromINI("N", registrar, "14796 D"))", 2, R"(KrvCreateTask(taskNameHint:110=" N ") = 0)"},
         {[&] { return KrvCreateDummyTask(&application, &refnum, name, saved, 1, global, error); },
-         R"(KAPICreateDummyTask("N", "saved", "global", registrar, "h:INMEMORY=7"))", 2, "not one call but []"},
+         R"(KAPICreateDummyTask("N", "saved", "global", registrar, "h:INMEMORY=7"))", 2, ""},
         {[&] { return KrvCreateRemoteDummyTask(&refnum, name, saved, 0, global, other, error); },
-         R"(KAPICreateDummyTask("N", "saved", "global", registrar, "x"))", 3, "not one call but []"},
+         R"(KAPICreateDummyTask("N", "saved", "global", registrar, "x"))", 3, ""},
         {[&] { return KrvCreateSwitchScanlist110(&refnum, name, other, 0, error); },
          R"(KAPICreateSwitchScanlist("N", "x", registrar))", 3,
          "KrvCreateSwitchScanlist110(taskRef" + pointer +
@@ -92,7 +92,11 @@ TEST_F(Creation, EachGenerationPassesAndTracesItsOwn)
         ASSERT_EQ(create(), 0) << frameworkCall << error.text();
         EXPECT_EQ(creatorCall(), frameworkCall);
         EXPECT_THAT(registration(), HasSubstr("&refnum, " + describe(mode) + ", ")) << frameworkCall;
-        EXPECT_EQ(tracedCall(), trace);
+        if (trace.empty()) {
+            EXPECT_THAT(peek().take(), IsEmpty()) << frameworkCall;
+        } else {
+            EXPECT_EQ(tracedCall(), trace);
+        }
         EXPECT_EQ(KrvDestroyTask110(refnum, error), 0);
         EXPECT_EQ(korvo::liveTasks(), 0);
     }
