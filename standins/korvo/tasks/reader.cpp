@@ -40,12 +40,26 @@ bool canDeliver(ReadChannelSelector selector, ScaledDataFormat format)
     return selector == ReadChannelSelector::kDigital && (format == kLineBytes || format == kWaveformStates);
 }
 
+/// What a channel was written: sample i is values[i * step + offset], for as many samples as there are.
+struct tLoop {
+    const std::vector<double>* values = nullptr;
+    size_t step = 1;
+    size_t offset = 0;
+    double scale = 1;
+
+    uint64_t samples() const { return values ? values->size() / step : 0; }
+    double at(uint64_t index) const { return (*values)[index * step + offset] * scale; }
+};
+
+/// Where something was written, the samples that it was given come first.
 template <class T, class Signal>
-void replay(void* destination, size_t stride, uint64_t first, uint64_t count, uint32_t number, Signal signal)
+void replay(void* destination, size_t stride, uint64_t first, uint64_t count, uint32_t number, Signal signal,
+            tLoop loop = {})
 {
+    const uint64_t looped = loop.samples();
     auto* place = static_cast<char*>(destination);
-    for (uint64_t i = 0; i < count; ++i, place += stride) {
-        const auto sample = static_cast<T>(signal(number, first + i));
+    for (uint64_t i = first; i < first + count; ++i, place += stride) {
+        const auto sample = static_cast<T>(i < looped ? loop.at(i) : signal(number, i));
         std::memcpy(place, &sample, sizeof sample);
     }
 }
@@ -74,17 +88,25 @@ void tSignalScaler::scaleSamples(void* destination, size_t stride, const void* r
                                  uint64_t rawOffset, uint64_t count, ScaledDataFormat format, tStatus2& /*status*/)
 {
     const uint64_t first = *static_cast<const uint64_t*>(raw) + rawOffset;
+    const tLoop volts{_loop->keptForOutput(channel.number)};
+    const tLoop counts{volts.values, 1, 0, 1024}; // a volt is 1024 counts
     switch (format) {
     case ScaledDataFormat::kScaledF64:
-        return replay<double>(destination, stride, first, count, channel.number, analogVolts);
+        return replay<double>(destination, stride, first, count, channel.number, analogVolts, volts);
     case ScaledDataFormat::kUnscaledI16:
-        return replay<int16_t>(destination, stride, first, count, channel.number, analogCounts);
+        return replay<int16_t>(destination, stride, first, count, channel.number, analogCounts, counts);
     case ScaledDataFormat::kUnscaledI32:
     case ScaledDataFormat::kUnscaledU32:
-        return replay<int32_t>(destination, stride, first, count, channel.number, analogCounts);
+        return replay<int32_t>(destination, stride, first, count, channel.number, analogCounts, counts);
     default:
         for (size_t i = 0; i < channel.lines.size(); ++i) {
-            replay<uint8_t>(static_cast<char*>(destination) + i, stride, first, count, channel.lines[i], lineState);
+            tLoop states;
+            if (const tOutputScaler* output = _loop->findLine(channel.lines[i], states.offset)) {
+                states.values = &output->kept;
+                states.step = output->channel.lines.size();
+            }
+            replay<uint8_t>(static_cast<char*>(destination) + i, stride, first, count, channel.lines[i], lineState,
+                            states);
         }
     }
 }
@@ -102,8 +124,8 @@ bool tReader::setChannels(const std::vector<tChannel>& channels, tStatus2& statu
     for (const tChannel& channel : std::views::reverse(channels)) {
         if (const size_t selector = selectorIndexOf(channel.type)) {
             const auto id = static_cast<uint32_t>(signals.size());
-            expect(scalers.push_back({&signals.emplace_back(channel)}) && ids[selector].push_back(id), kErrorMemoryFull,
-                   status);
+            expect(scalers.push_back({&signals.emplace_back(channel, _task.output)}) && ids[selector].push_back(id),
+                   kErrorMemoryFull, status);
         }
     }
     if (status.isFatal()) {
@@ -147,6 +169,23 @@ uint32_t tReader::getNumberOfLines(ReadChannelSelector selector, uint32_t channe
     return expect(channel < ids.size() && canDeliver(selector, format), kErrorNoChannels, status)
                ? _signals[ids[channel]].getScaledDataWidth(format, status)
                : 0;
+}
+
+uint32_t tReader::getRawDataWidth(tStatus2& status)
+{
+    return enterRead(status) ? theBehaviour.rawBitsPerSample.load() : 0;
+}
+
+uint32_t tReader::getBytesPerChannel(ReadChannelSelector selector, ScaledDataFormat format, tStatus2& status)
+{
+    uint32_t widest = 0;
+    if (enterRead(status, selector, format)) {
+        for (const uint32_t id : channelIDs(selector)) {
+            widest =
+                std::max(widest, canDeliver(selector, format) ? _signals[id].getScaledDataWidth(format, status) : 0);
+        }
+    }
+    return widest;
 }
 
 uint32_t tReader::getRawBitsPerScan(tStatus2& status)
