@@ -73,6 +73,7 @@ void countAllocations(tResults& results, const char* name, Call call)
 }
 
 void measureReads(tResults& results);
+void measureWrites(tResults& results);
 void measureAttributes(tResults& results);
 
 } // namespace nBench

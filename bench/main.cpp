@@ -54,6 +54,7 @@ int main()
 
     nBench::tResults results;
     nBench::measureReads(results);
+    nBench::measureWrites(results);
     nBench::measureAttributes(results);
     return results.hasMissed() ? 1 : 0;
 }

@@ -8,3 +8,4 @@
 #include <vdwbai/tasks.h>
 #include <vdwbai/timing.h>
 #include <vdwbai/utilities.h>
+#include <vdwbai/writes.h>

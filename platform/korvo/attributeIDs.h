@@ -83,6 +83,8 @@ enum tAttributeID : uint32_t {
     kSampleRateAttribute = 0x1344,
     kSampleTimingTypeAttribute = 0x1347,
     kStartTriggerTerminalAttribute = 0x1393, ///< read from the trigger masters
+    /// u32: unless it is 0, the waveforms of a write must agree in their dt, which then gives the sample clock.
+    kWaveformTimingAttribute = 0x30FC,
 
     // The reader.
     kReadTimeoutAttribute = 0x1224,
@@ -99,6 +101,7 @@ enum tAttributeID : uint32_t {
     kReadLoggingFilePathAttribute = 0x2A88,
 
     // The writer.
+    kWriteTimeoutAttribute = 0x1461,
     kWriteOffsetAttribute = 0x2A90,
     kWriteLongOffsetAttribute = 0x2A91,
     kWriteRegenerationModeAttribute = 0x2A92,

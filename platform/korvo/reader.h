@@ -64,6 +64,13 @@ public:
     virtual void finishShortWaveformRead(ReadChannelSelector selector, iWaveformAttributes* attributes,
                                          tStatus2& status) = 0;
 
+    // What the writer answers as well. The channel count above serves both, for a fourth kind too.
+
+    virtual uint32_t getRawDataWidth(tStatus2& status) = 0;
+    /// The bytes that one sample of one channel of the kind takes in the format.
+    virtual uint32_t getBytesPerChannel(ReadChannelSelector selector, nVDMSRL100::ScaledDataFormat format,
+                                        tStatus2& status) = 0;
+
 protected:
     ~iTaskReader() = default;
 };

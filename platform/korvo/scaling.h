@@ -61,6 +61,11 @@ public:
     /// Unless it is 0, the reader refuses a task with another number of channels.
     uint32_t channelCount = 0;
     uint32_t oneLinePerChannel = 0;
+    /// For a write of digital lines: unless it is 0, the lines of every channel.
+    uint32_t linesPerChannel = 0;
+    /// For a write of digital lines or waveforms: unless it is NULL, the lines of each channel in turn.
+    const tVector<uint32_t>* lineCounts = nullptr;
+    /// Where a read puts the samples, or where a write finds them.
     void* destination = nullptr;
 
 protected:

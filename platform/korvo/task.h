@@ -1,6 +1,7 @@
 // The task object. Its fields may be touched only under its lock.
 #pragma once
 
+#include <korvo/attributes.h>
 #include <korvo/containers.h>
 #include <korvo/enumerations.h>
 #include <korvo/status.h>
@@ -8,6 +9,7 @@
 namespace nVDMSAI100 {
 
 class iTaskReader;
+class iTaskWriter;
 
 class tChannelListCache {
 public:
@@ -34,6 +36,29 @@ struct tReadCache {
     tVector<void*> digitalDestinations;
 };
 
+/// What a task keeps from one write to the next on behalf of its caller.
+struct tWriteCache {
+    // Where the current waveform write finds each channel's samples.
+    tVector<void*> digitalSamples;
+    tVector<void*> analogSamples;
+    /// The last timeout that was written to the writer.
+    double timeout = 0;
+    /// The lines of each channel of the current write of digital lines or waveforms.
+    tVector<uint32_t> digitalLineCounts;
+};
+
+/// The part of a task that its timing belongs to.
+class iTimingPart {
+public:
+    virtual uint32_t getType(tStatus2& status) = 0;
+
+protected:
+    ~iTimingPart() = default;
+};
+
+/// The type of a timing part whose timing no write may derive from its samples.
+constexpr uint32_t kFixedTimingPart = 4;
+
 class iWaitForNextSampleClockExpert {
 public:
     virtual void wait(double timeout, uint32_t& isLate, tStatus2& status) = 0;
@@ -52,6 +77,11 @@ public:
 
     iTaskReader* reader = nullptr; ///< NULL for a task that cannot be read
     tReadCache readCache;
+    iTaskWriter* writer = nullptr; ///< NULL for a task that cannot be written
+    tWriteCache writeCache;
+    /// Whether a write starts the task. May be NULL.
+    nVDMEL200::tAttributeOf<uint32_t>* autoStart = nullptr;
+    iTimingPart* timingPart = nullptr; ///< NULL for a task without timing
     nVDKVXA100::tWaveformAttributeMode waveformAttributeMode{};
     /// The channels that the accessors of channel and timing attributes work on, as their caller last named them.
     tWideString activeChannels;

@@ -55,9 +55,12 @@ struct tBehaviour {
     std::atomic<int32_t> shortReadCode = 0;
     /// The samples per channel that a strategy is given at a time.
     std::atomic<uint32_t> batchSize = 7;
+    /// Also of an output, which takes a whole number of bytes of them.
     std::atomic<uint32_t> rawBitsPerSample = 16;
     /// What a read of lines as bytes writes for a line that is high.
     std::atomic<uint8_t> highLineByte = 1;
+    /// What the task's timing part answers when it is asked for its type.
+    std::atomic<uint32_t> timingPartType = 1;
     /// Task control tells its caller to leave the pending events alone.
     std::atomic<bool> keepsEvents = false;
     /// The string-pack classes make objects that are no string packs.
@@ -75,6 +78,14 @@ void waitUntilBlocked();
 int liveTasks();
 bool isLocked(nVDMSAI100::tTask* task);
 bool isReferenced(nVDMSAI100::tTask* task);
+bool isRunning(nVDMSAI100::tTask* task);
+
+/// What the last write gave the output channel of that name: a value per sample, for a digital channel a state per line
+/// and sample, for a counter two values per sample. An analog output loops back to the input of its number, and a
+/// digital line to the input of the same line, for the samples that were written.
+std::vector<double> writtenTo(nVDMSAI100::tTask* task, const std::string& channel);
+/// The bytes of the last raw write.
+std::vector<uint8_t> writtenRaw(nVDMSAI100::tTask* task);
 
 /// The task's own timing, reader or writer attribute; NULL when it has none.
 nVDMEL200::iAttribute* findAttribute(nVDMSAI100::tTask* task, uint32_t id);

@@ -3,7 +3,8 @@
 // Usually every text is "Dev1/in1", which is a physical channel and also the name of a saved task and of a global
 // channel, and every number is 2. The task is clocked and has one analog and one digital input channel, or two of each
 // for an export with "NChan" in its name; a counter read's task has counter inputs in the same way. A digital channel
-// has one line for an export with "1Line" in its name, and several otherwise. Its reader logs to a file.
+// has one line for an export with "1Line" in its name, and several otherwise. A write's task also has one analog and
+// one digital output channel. Its reader logs to a file.
 #pragma once
 
 #include <map>

@@ -76,6 +76,21 @@ inline void addCounterInputs(HostRefnum task, const std::string& counters)
               0);
 }
 
+inline void addAnalogOutputs(HostRefnum task, const std::string& outputs)
+{
+    EXPECT_EQ(KrvCreateChannel(task, HostText(outputs), nullptr, 0, tChannelType{10102}, tLineGrouping{1}, nullptr,
+                               nullptr, nullptr),
+              0);
+}
+
+/// One channel of all these lines.
+inline void addDigitalOutput(HostRefnum task, const std::string& lines)
+{
+    EXPECT_EQ(KrvCreateChannel(task, HostText(lines), nullptr, 0, tChannelType{10153}, tLineGrouping{1}, nullptr,
+                               nullptr, nullptr),
+              0);
+}
+
 template <class T>
 nVDMEL200::tAttributeOf<T>& attributeOf(tTask* task, uint32_t id)
 {

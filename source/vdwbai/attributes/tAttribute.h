@@ -130,12 +130,13 @@ bool setAttributeValueCommitted(Attribute& attribute, const std::type_identity_t
     return changed;
 }
 
-/// The same, except that a user may repeat a value that needs no commit even while changes are blocked.
+/// The same, except that a value that needs no commit may be repeated even while changes are blocked.
 template <class Attribute, class T = typename Attribute::tValue>
-bool setAttributeValueUnlessHeld(Attribute& attribute, const std::type_identity_t<T>& value, tStatus2& status)
+bool setAttributeValueUnlessHeld(Attribute& attribute, const std::type_identity_t<T>& value, tStatus2& status,
+                                 tValueState state = tValueState::kSetByUser)
 {
-    return (attribute.committalStrategy || !holdsValue(attribute, value, tValueState::kSetByUser)) &&
-           setAttributeValueCommitted(attribute, value, status);
+    return (attribute.committalStrategy || !holdsValue(attribute, value, state)) &&
+           setAttributeValueCommitted(attribute, value, status, state);
 }
 
 /// Asks nobody, and counts as a change even when the default was in force.

@@ -4,6 +4,7 @@
 // warnings: only the element or view itself shows whether there is anything to work with.
 #pragma once
 
+#include "frame/host/manager.h"
 #include "frame/owned.h"
 #include "frame/trace/tCallTrace.h"
 
@@ -18,6 +19,15 @@ inline void releaseWaveform(iHostWaveformElement* waveform)
 
 /// An element that was taken from a waveform array.
 using tFetchedWaveform = tOwned<iHostWaveformElement*, releaseWaveform>;
+
+/// A zero-filled block of one T for each channel. For no channels there may be no block.
+template <class T>
+tOwnedHostBlock<T> newBlockPerChannel(uint32_t channels, tStatus2& status, tWhere where = tWhere::current())
+{
+    tOwnedHostBlock<T> block(static_cast<T*>(DSNewPClr(channels * sizeof(T))));
+    require(block || channels == 0, kErrorMemoryFull, status, where);
+    return block;
+}
 
 /// A view to read, which is handed back when it ends. It is all zero unless Wirebench has filled it.
 class [[nodiscard]] tReadView {

@@ -52,22 +52,4 @@ int32_t convertDurationToNumSamples(tTask& task, double duration, tStatus2& stat
     return static_cast<int32_t>(samples);
 }
 
-void setReadTimeout(tTask& task, iTaskReader& reader, double timeout, tStatus2& status)
-{
-    if (status.isFatal()) {
-        return;
-    }
-    iAttribute* entry = reader.getAttribute(kReadTimeoutAttribute, status);
-    if (!entry) {
-        setStatusWithPropertyID(kReadTimeoutAttribute, kErrorNoSuchAttribute, status);
-    }
-    if (auto* attribute = castToAttributeF64(entry, status);
-        attribute && setAttributeValueUnlessHeld(*attribute, timeout, status)) {
-        setAttributeStateNotVerified(task, status);
-    }
-    if (status.isNotFatal()) {
-        task.readCache.timeout = timeout;
-    }
-}
-
 } // namespace nVDWBAI100

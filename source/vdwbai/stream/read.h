@@ -2,6 +2,7 @@
 #pragma once
 
 #include "stream/tTask.h"
+#include "stream/taskSettings.h"
 
 namespace nVDWBAI100 {
 
@@ -14,14 +15,11 @@ uint32_t resolveNumSamplesToRead(tTask* task, int32_t numSamples, tStatus2& stat
 /// The samples that the task's sample clock takes in `duration` seconds. A duration of -1 gives kReadWhatIsDue.
 int32_t convertDurationToNumSamples(tTask& task, double duration, tStatus2& status);
 
-void setReadTimeout(tTask& task, iTaskReader& reader, double timeout, tStatus2& status);
-
 /// A loop of reads pays for its timeout once.
-inline void setReadTimeoutIfChanged(tTask& task, iTaskReader& reader, double timeout, tStatus2& status)
+[[gnu::always_inline]] inline void setReadTimeoutIfChanged(tTask& task, iTaskReader& reader, double timeout,
+                                                           tStatus2& status)
 {
-    if (timeout != task.readCache.timeout) [[unlikely]] {
-        setReadTimeout(task, reader, timeout, status);
-    }
+    setTimeoutIfChanged(task, reader, kReadTimeoutAttribute, timeout, task.readCache.timeout, status);
 }
 
 } // namespace nVDWBAI100

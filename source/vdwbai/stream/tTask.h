@@ -4,13 +4,20 @@
 
 #include <korvo/reader.h>
 #include <korvo/task.h>
+#include <korvo/writer.h>
 
 namespace nVDWBAI100 {
 
-/// NULL when the status ends in error. The task is not touched when it holds one already.
+// NULL when the status ends in error. The task is not touched when it holds one already.
+
 inline iTaskReader* getReader(tTask* task, tStatus2& status)
 {
     return status.isNotFatal() && require(task->reader != nullptr, kErrorNoReader, status) ? task->reader : nullptr;
+}
+
+inline iTaskWriter* requireWriter(tTask* task, tStatus2& status)
+{
+    return status.isNotFatal() && require(task->writer != nullptr, kErrorNoWriter, status) ? task->writer : nullptr;
 }
 
 } // namespace nVDWBAI100

@@ -64,7 +64,7 @@ iAttribute* tAttributeSet::find(tAttributeID id) const
 iAttribute* findAttribute(tTask* task, uint32_t id)
 {
     for (const tAttributeSet* owner :
-         {&simulated(task).timing, &simulated(task).input.attributes, &simulated(task).output}) {
+         {&simulated(task).timing, &simulated(task).input.attributes, &simulated(task).output.attributes}) {
         if (iAttribute* attribute = owner->find(tAttributeID{id})) {
             return attribute;
         }

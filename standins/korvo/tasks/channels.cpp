@@ -121,8 +121,14 @@ std::vector<std::u16string> tSimulatedTask::addChannels(std::u16string_view phys
     if (!input.setChannels(all, status)) {
         return {};
     }
+    if (!output.setChannels(all, status)) {
+        tStatus2 dropped;
+        input.setChannels(channels, dropped);
+        return {};
+    }
     channels = std::move(all);
     reader = input.hasChannels() ? &input : nullptr;
+    writer = output.hasChannels() ? &output : nullptr;
     state = nVDMAS100::tTaskState::kUnverified;
     attributeState = nVDMAS100::tAttributeState::kNotVerified;
     return addedNames;

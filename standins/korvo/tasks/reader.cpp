@@ -53,12 +53,26 @@ size_t portWidth(ScaledDataFormat format)
     return format == kPortU8 ? 8 : format == kPortU16 ? 16 : format == kPortU32 ? 32 : SIZE_MAX;
 }
 
+/// What a channel was written: sample i is values[i * step + offset], for as many samples as there are.
+struct tLoop {
+    const std::vector<double>* values = nullptr;
+    size_t step = 1;
+    size_t offset = 0;
+    double scale = 1;
+
+    uint64_t samples() const { return values ? values->size() / step : 0; }
+    double at(uint64_t index) const { return (*values)[index * step + offset] * scale; }
+};
+
+/// Where something was written, the samples that it was given come first.
 template <class T, class Signal>
-void replay(void* destination, size_t stride, uint64_t first, uint64_t count, uint32_t number, Signal signal)
+void replay(void* destination, size_t stride, uint64_t first, uint64_t count, uint32_t number, Signal signal,
+            tLoop loop = {})
 {
+    const uint64_t looped = loop.samples();
     auto* place = static_cast<char*>(destination);
-    for (uint64_t i = 0; i < count; ++i, place += stride) {
-        const auto sample = static_cast<T>(signal(number, first + i));
+    for (uint64_t i = first; i < first + count; ++i, place += stride) {
+        const auto sample = static_cast<T>(i < looped ? loop.at(i) : signal(number, i));
         std::memcpy(place, &sample, sizeof sample);
     }
 }
@@ -122,15 +136,32 @@ void tSignalScaler::scaleSamples(void* destination, size_t stride, const void* r
     if (channel.type == tChannelType::kCounterInput) {
         return replayPulses(destination, stride, first, count, channel.number, format);
     }
-    const auto port = [this](uint32_t /*number*/, uint64_t index) { return portState(channel.lines, index); };
+    const tLoop volts{_loop->keptForOutput(channel.number)};
+    const tLoop counts{volts.values, 1, 0, 1024}; // a volt is 1024 counts
+    // A line reads what was written to it, and after that its own signal.
+    const auto line = [this](uint32_t number, uint64_t index) -> uint8_t {
+        tLoop states;
+        if (const tOutputScaler* output = _loop->findLine(number, states.offset)) {
+            states.values = &output->kept;
+            states.step = output->channel.lines.size();
+        }
+        return index < states.samples() ? states.at(index) != 0 : lineState(number, index);
+    };
+    const auto port = [this, &line](uint32_t /*number*/, uint64_t index) {
+        uint32_t state = 0;
+        for (size_t i = 0; i < channel.lines.size(); ++i) {
+            state |= uint32_t{line(channel.lines[i], index)} << i;
+        }
+        return state;
+    };
     switch (format) {
     case ScaledDataFormat::kScaledF64:
-        return replay<double>(destination, stride, first, count, channel.number, analogVolts);
+        return replay<double>(destination, stride, first, count, channel.number, analogVolts, volts);
     case ScaledDataFormat::kUnscaledI16:
-        return replay<int16_t>(destination, stride, first, count, channel.number, analogCounts);
+        return replay<int16_t>(destination, stride, first, count, channel.number, analogCounts, counts);
     case ScaledDataFormat::kUnscaledI32:
     case ScaledDataFormat::kUnscaledU32:
-        return replay<int32_t>(destination, stride, first, count, channel.number, analogCounts);
+        return replay<int32_t>(destination, stride, first, count, channel.number, analogCounts, counts);
     case ScaledDataFormat::kPortU8:
         return replay<uint8_t>(destination, stride, first, count, 0, port);
     case ScaledDataFormat::kPortU16:
@@ -142,7 +173,7 @@ void tSignalScaler::scaleSamples(void* destination, size_t stride, const void* r
             format == ScaledDataFormat::kLineBytes ? theBehaviour.highLineByte.load(std::memory_order_relaxed) : 1;
         for (size_t i = 0; i < channel.lines.size(); ++i) {
             replay<uint8_t>(static_cast<char*>(destination) + i, stride, first, count, channel.lines[i],
-                            [high](uint32_t line, uint64_t index) { return lineState(line, index) * high; });
+                            [high, &line](uint32_t number, uint64_t index) { return line(number, index) * high; });
         }
     }
 }
@@ -160,8 +191,8 @@ bool tReader::setChannels(const std::vector<tChannel>& channels, tStatus2& statu
     for (const tChannel& channel : std::views::reverse(channels)) {
         if (const size_t selector = selectorIndexOf(channel.type)) {
             const auto id = static_cast<uint32_t>(signals.size());
-            expect(scalers.push_back({&signals.emplace_back(channel)}) && ids[selector].push_back(id), kErrorMemoryFull,
-                   status);
+            expect(scalers.push_back({&signals.emplace_back(channel, _task.output)}) && ids[selector].push_back(id),
+                   kErrorMemoryFull, status);
         }
     }
     if (status.isFatal()) {
@@ -233,6 +264,23 @@ uint32_t tReader::getMaximumNumberOfLines(ReadChannelSelector selector, ScaledDa
     if (expect(canDeliver(selector, format), kErrorFormat, status)) {
         for (const uint32_t id : channelIDs(selector)) {
             widest = std::max(widest, _signals[id].getScaledDataWidth(format, status));
+        }
+    }
+    return widest;
+}
+
+uint32_t tReader::getRawDataWidth(tStatus2& status)
+{
+    return enterRead(status) ? theBehaviour.rawBitsPerSample.load() : 0;
+}
+
+uint32_t tReader::getBytesPerChannel(ReadChannelSelector selector, ScaledDataFormat format, tStatus2& status)
+{
+    uint32_t widest = 0;
+    if (enterRead(status, selector, format)) {
+        for (const uint32_t id : channelIDs(selector)) {
+            widest =
+                std::max(widest, canDeliver(selector, format) ? _signals[id].getScaledDataWidth(format, status) : 0);
         }
     }
     return widest;

@@ -9,16 +9,22 @@ namespace nStandIn::korvo {
 
 class tSimulatedTask;
 
-/// Replays the signal of one input channel. Its raw data is just the index of the batch's first sample.
+class tWriter;
+
+/// Replays the signal of one input channel, or what the task last wrote to the output of its number. Its raw data is
+/// just the index of the batch's first sample.
 class tSignalScaler final : public nVDMSRL100::iScaler {
 public:
-    explicit tSignalScaler(tChannel source) : channel(std::move(source)) {}
+    tSignalScaler(tChannel source, const tWriter& loop) : channel(std::move(source)), _loop(&loop) {}
 
     uint32_t getScaledDataWidth(nVDMSRL100::ScaledDataFormat format, tStatus2& status) override;
     void scaleSamples(void* destination, size_t stride, const void* raw, const void* rawCompanion, uint64_t rawOffset,
                       uint64_t count, nVDMSRL100::ScaledDataFormat format, tStatus2& status) override;
 
     tChannel channel;
+
+private:
+    const tWriter* _loop;
 };
 
 /// A read starts a task that is not running. Nothing is written before the strategy is known to fit the task.
@@ -48,6 +54,9 @@ public:
                       uint64_t* samplesRead, iWaveformAttributes* callback, tStatus2& status) override;
     void finishShortWaveformRead(ReadChannelSelector selector, iWaveformAttributes* callback,
                                  tStatus2& status) override;
+    uint32_t getRawDataWidth(tStatus2& status) override;
+    uint32_t getBytesPerChannel(ReadChannelSelector selector, nVDMSRL100::ScaledDataFormat format,
+                                tStatus2& status) override;
 
     tAttributeSet attributes;
 

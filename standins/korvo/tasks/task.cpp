@@ -33,6 +33,7 @@ const tAttributeRow kTimingAttributes[] = {
     {kTimingDescriptionAttribute, tWideString()},
     {kClockMasterChannelAttribute, tWideString(), kObservableChannelName},
     {kStartTriggerTerminalAttribute, tWideString()},
+    {kWaveformTimingAttribute, 0U},
 };
 
 std::atomic<int> blockedThreads = 0;
@@ -58,8 +59,10 @@ void useDevice(tCall call, const tWideString& device, const Arguments&... argume
 namespace nStandIn::korvo {
 
 tSimulatedTask::tSimulatedTask(std::u16string taskName)
-    : name(std::move(taskName)), timing(kTimingAttributes, *this), device(newDeviceAttributes(*this)), input(*this)
+    : name(std::move(taskName)), timing(kTimingAttributes, *this), device(newDeviceAttributes(*this)), input(*this),
+      output(*this)
 {
+    timingPart = this;
     readCache.timeout = input.attributes.get<double>(kReadTimeoutAttribute);
     waveformAttributeMode = tWaveformAttributeMode{input.attributes.get<int32_t>(kWaveformAttributeModeAttribute)};
 }
@@ -113,6 +116,16 @@ void tSimulatedTask::wait(double timeout, uint32_t& isLate, tStatus2& status)
     if (enter(status, describeTask(this), timeout) && block(timeout, status)) {
         isLate = timeout == 0 ? 0x100 : 0;
     }
+}
+
+uint32_t tSimulatedTask::getType(tStatus2& status)
+{
+    return enter(status, describeTask(this)) ? theBehaviour.timingPartType.load() : 0;
+}
+
+bool isRunning(tTask* task)
+{
+    return simulated(task).isRunning();
 }
 
 void waitUntilBlocked()

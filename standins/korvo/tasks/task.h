@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standins/korvo/tasks/reader.h"
+#include "standins/korvo/tasks/writer.h"
 #include "standins/korvo/values.h"
 
 #include <korvo/task.h>
@@ -10,13 +11,14 @@
 
 namespace nStandIn::korvo {
 
-/// The attributes of a task's writer, which `validator` blocks while the task runs.
-tAttributeSet newWriterAttributes(nVDMEL200::iStateValidator& validator);
 /// The attributes of a task itself, as they are when it is made.
 tValueTable newTaskAttributes();
 
 /// What is atomic here may be used with only a reference on the task; the rest needs its lock.
-class tSimulatedTask final : public tTask, private nVDMEL200::iStateValidator, private iWaitForNextSampleClockExpert {
+class tSimulatedTask final : public tTask,
+                             private nVDMEL200::iStateValidator,
+                             private iWaitForNextSampleClockExpert,
+                             private iTimingPart {
 public:
     explicit tSimulatedTask(std::u16string taskName);
 
@@ -46,7 +48,7 @@ public:
     tAttributeSet device;
     std::map<tAttributeID, std::vector<nVDMEL200::iAttribute*>> deviceOverrides;
     tReader input;
-    tAttributeSet output = newWriterAttributes(*this);
+    tWriter output;
     tValueTable ownAttributes = newTaskAttributes();
 
     std::atomic<bool> isDestroyed = false;
@@ -59,6 +61,7 @@ private:
     /// Timing cannot change while the task runs.
     uint32_t isChangeBlocked(tStatus2& /*status*/) override { return isRunning(); }
     void wait(double timeout, uint32_t& isLate, tStatus2& status) override;
+    uint32_t getType(tStatus2& status) override;
 
     std::mutex _wakeMutex;
     std::condition_variable _wake;

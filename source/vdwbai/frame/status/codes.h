@@ -64,4 +64,12 @@ constexpr int32_t kErrorDurationTooShort = -209821;
 constexpr int32_t kErrorDurationNegative = -209822;
 constexpr int32_t kErrorNoWaveformToShrink = -229951;
 
+// Writing.
+constexpr int32_t kErrorNoWriter = -200092;
+constexpr int32_t kErrorNotWholeScans = -200103; ///< also waveforms of different lengths
+constexpr int32_t kErrorNotAnalogWaveform = -200095;
+constexpr int32_t kErrorNotDigitalWaveform = -200094;
+constexpr int32_t kErrorWaveformDtsDisagree = -209824;
+constexpr int32_t kErrorSeveralClockMasters = -224506;
+
 } // namespace nVDWBAI100

@@ -1,6 +1,7 @@
 #include "stream/wbread/waveformCores.h"
 
 #include "frame/host/manager.h"
+#include "stream/hostWaveforms.h"
 #include "stream/tWaveformAttributesCallback.h"
 #include "stream/wbread/cores.h"
 #include "stream/wbread/waveformViews.h"
@@ -85,15 +86,6 @@ struct tWaveformTransfer {
     std::span<tWaveformChannelView> views;
     tStatus2& status;
 };
-
-/// All zero. For no channels there may be no block.
-template <class T>
-tOwnedHostBlock<T> newBlockPerChannel(uint32_t channels, tStatus2& status)
-{
-    tOwnedHostBlock<T> block(static_cast<T*>(DSNewPClr(channels * sizeof(T))));
-    require(block || channels == 0, kErrorMemoryFull, status);
-    return block;
-}
 
 } // namespace
 

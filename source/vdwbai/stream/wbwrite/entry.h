@@ -1,0 +1,72 @@
+// What every write does around its samples.
+//
+// A family of writes differs in three things, which its row gives: the order in which the writer is checked and the
+// task's settings are brought up to date, whether Wirebench's abort button may end the write, and whether the outputs
+// are traced outside the task's lock. What it writes is its data, which says how it is traced and how it reaches the
+// writer:
+//
+//   trace(tCallTrace&)                                  logs it as an input;
+//   isGiven(tStatus2&)                                  refuses what cannot be read through, before the task is used;
+//   prepare(tTask&, tStatus2&)                          finds the samples, and answers how many per channel;
+//   transfer(tTask&, iTaskWriter&, samples, written&, tStatus2&)   hands them to the writer, on a status without error;
+//   release(tStatus2&)                                  gives back what `prepare` took, whatever happened.
+#pragma once
+
+#include "frame/tEntryCall.h"
+#include "stream/write.h"
+#include "tasks/tWBAbortRegistrar.h"
+
+#include <vdwbai/writes.h>
+
+namespace nVDWBAI100 {
+
+struct tWriteRow {
+    tSettingsOrder order = tSettingsOrder::kAutoStartFirst;
+    /// Wirebench's abort button ends a write of two or more samples per channel.
+    bool isAbortable = true;
+    /// The lock is dropped and the error text written before the outputs are traced, and the trace shows the caller's
+    /// handle in place of a text of its own.
+    bool isCoreLocked = false;
+};
+
+/// The part of a write that runs under the task's lock. Answers the samples written per channel.
+template <class Data>
+uint32_t runWrite(const tWriteRow& row, tTask& task, double timeout, HostBoolean autoStart, Data& data,
+                  tStatus2& status)
+{
+    const uint32_t samples = data.prepare(task, status);
+    uint32_t samplesWritten = 0;
+    {
+        const tWBAbortRegistrar abortButton(&task, row.isAbortable ? samples : 0, status);
+        iTaskWriter* writer = prepareWrite(row.order, task, autoStart, timeout, status);
+        uint64_t written = 0;
+        if (writer) {
+            data.transfer(task, *writer, samples, written, status);
+        }
+        samplesWritten = toSamplesWritten(written, status);
+    }
+    data.release(status);
+    return samplesWritten;
+}
+
+template <class Data>
+int32_t writeSamples(const char* traceName, const tWriteRow& row, tTask* task, double timeout, HostBoolean autoStart,
+                     Data data, uint32_t* numSamplesWritten, HostStringHandle errorText)
+{
+    tEntryCall call(traceName, task, errorText, row.isCoreLocked ? kCallerTextEntry : kOwnTextEntry);
+    call.traceInputs(TaskName{task}, Value{"timeout", timeout}, Flag("autoStart", autoStart), data);
+
+    if (requirePointer(numSamplesWritten, call.status()) && data.isGiven(call.status())) {
+        *numSamplesWritten = 0;
+        if (call.lockTask()) {
+            *numSamplesWritten = runWrite(row, *task, timeout, autoStart, data, call.status());
+        }
+    }
+    if (row.isCoreLocked) {
+        call.unlockTask();
+        call.writeErrorText();
+    }
+    return call.finish(Pointee{"*numSamplesWritten", numSamplesWritten});
+}
+
+} // namespace nVDWBAI100
