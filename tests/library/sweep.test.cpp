@@ -69,10 +69,11 @@ protected:
         if (hasSeveral) {
             addDigitalInput(task, "Dev1/port1");
         }
-        // A write's data is one channel of each kind.
         if (subject.name.starts_with("KrvWrite")) {
-            addAnalogOutputs(task, "Dev1/out0");
-            addDigitalOutput(task, "Dev1/port2");
+            addAnalogOutputs(task, recipe.analogOutputs);
+            for (const std::string& lines : recipe.digitalOutputs) {
+                addDigitalOutput(task, lines);
+            }
         }
         EXPECT_EQ(KrvCfgSampClkTiming(taskOf(task), nullptr, 5, {}, kFinite, 10, nullptr), 0);
         // The reader logs to a file.
