@@ -19,12 +19,11 @@ constexpr double kTimeout = 10;
 constexpr uint32_t kChannels = 4;
 constexpr int32_t kSamples = 100000;
 
-tTask* newOutputTask()
+tTask* newOutputTask(std::string_view outputs = "Dev1/out0:3")
 {
-    constexpr std::string_view kOutputs = "Dev1/out0:3";
-    auto* text = static_cast<HostStringHandle>(DSNewHandle(sizeof(HostString) + kOutputs.size()));
-    (*text)->count = static_cast<int32_t>(kOutputs.size());
-    MoveBlock(kOutputs.data(), (*text)->bytes(), kOutputs.size());
+    auto* text = static_cast<HostStringHandle>(DSNewHandle(sizeof(HostString) + outputs.size()));
+    (*text)->count = static_cast<int32_t>(outputs.size());
+    MoveBlock(outputs.data(), (*text)->bytes(), outputs.size());
 
     HostRefnum refnum{};
     check(KrvCreateTask140(nullptr, &refnum, nullptr, nullptr, true, nullptr, nullptr));
@@ -37,17 +36,29 @@ tTask* newOutputTask()
 }
 
 template <class Strategy, class Source>
-[[gnu::always_inline]] inline int32_t writeDirectly(tTask* task, uint64_t samples, Source&& source)
+[[gnu::always_inline]] inline int32_t writeDirectly(tTask* task, uint64_t samples, Source&& source,
+                                                    uint32_t channels = kChannels)
 {
     tStatus2 status;
     tTaskLock lock;
     if (lock.lock(task, status)) {
         Strategy strategy(ScaledDataFormat::kScaledF64, source);
-        strategy.channelCount = kChannels;
+        strategy.channelCount = channels;
         uint64_t written = 0;
         task->writer->writeSamples(WriteChannelSelector::kAnalog, samples, strategy, written, status);
     }
     return status.getCode();
+}
+
+void measureSingleSample(tResults& results)
+{
+    tTask* task = newOutputTask("Dev1/out0");
+    const double sample = 1.5;
+    uint32_t written = 0;
+    const auto exported = [&] { return KrvWrite1Chan1SampF64(task, kTimeout, false, &sample, &written, nullptr); };
+    compare(results, "KrvWrite1Chan1SampF64", 1.25, 50000, exported,
+            [&] { return writeDirectly<tInterleavedOutputScalingStrategy<double>>(task, 1, &sample, 1); });
+    countAllocations(results, "KrvWrite1Chan1SampF64", exported);
 }
 
 void measureRows(tResults& results)
@@ -94,6 +105,7 @@ void measureWaveforms(tResults& results)
 
 void measureWrites(tResults& results)
 {
+    measureSingleSample(results);
     measureRows(results);
     measureWaveforms(results);
 }

@@ -3,7 +3,7 @@
 // - `timeout` is in seconds. `autoStart` starts the task with the write when it is not running.
 // - `numSamplesWritten` receives the samples written per channel, also after a failure. It must not be NULL.
 // - An array that is NULL or has no block holds no samples. Two dimensions are [channel][sample].
-// - Wirebench's abort button ends a write of two or more samples per channel.
+// - Wirebench's abort button ends a write of two or more samples per channel, unless it writes one sample at a time.
 #pragma once
 
 #include <vdwbai/types.h>
@@ -45,5 +45,32 @@ tArrayWrite<uint32_t, 2> KrvWriteNChanNSamp2DU32Port;
 
 tWrite<iHostWaveformArray*> KrvWriteNChanNSamp1DWfm;
 tWrite<iHostWaveformArray*> KrvWriteNChanNSamp1DDigWfm;
+
+// One sample for each channel, none for an empty array. A value given by pointer must not be NULL.
+
+tWrite<const double*> KrvWrite1Chan1SampF64;
+tArrayWrite<double> KrvWriteNChan1Samp1DF64;
+
+// Digital lines, a Boolean for each line: of one channel of one line, of one channel of as many lines as the array
+// holds, of one line for each channel, and [channel][line].
+
+tWrite<const HostBoolean*> KrvWrite1Chan1Samp1LineBool;
+tArrayWrite<HostBoolean> KrvWrite1Chan1SampNLine1DBool;
+tArrayWrite<HostBoolean> KrvWriteNChan1Samp1Line1DBool;
+tArrayWrite<HostBoolean, 2> KrvWriteNChan1SampNLine2DBool;
+
+// Digital ports, a value for each.
+
+tWrite<const uint8_t*> KrvWrite1Chan1SampU8Port;
+tArrayWrite<uint8_t> KrvWriteNChan1Samp1DU8Port;
+tWrite<const uint16_t*> KrvWrite1Chan1SampU16Port;
+tArrayWrite<uint16_t> KrvWriteNChan1Samp1DU16Port;
+tWrite<const uint32_t*> KrvWrite1Chan1SampU32Port;
+tArrayWrite<uint32_t> KrvWriteNChan1Samp1DU32Port;
+
+// Analog and digital waveforms of one sample each, or of none. A longer one is refused.
+
+tWrite<iHostWaveformArray*> KrvWriteNChan1Samp1DWfm;
+tWrite<iHostWaveformArray*> KrvWriteNChan1Samp1DDigWfm;
 }
 } // namespace nVDWBAI100

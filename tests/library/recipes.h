@@ -3,13 +3,14 @@
 // Usually every text is "Dev1/in1", which is a physical channel and also the name of a saved task and of a global
 // channel, and every number is 2. The task is clocked and has one analog and one digital input channel, or two of each
 // for an export with "NChan" in its name; a counter read's task has counter inputs in the same way. A digital channel
-// has one line for an export with "1Line" in its name, and several otherwise. A write's task also has one analog and
-// one digital output channel. Its reader logs to a file.
+// has one line for an export with "1Line" in its name, and several otherwise. A write's task also has the output
+// channels of its recipe, by default one analog and one digital. Its reader logs to a file.
 #pragma once
 
 #include <map>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace nTest {
 
@@ -19,6 +20,9 @@ struct Recipe {
     std::map<size_t, double> numbers = {};
     /// What a good call returns.
     int32_t code = 0;
+    /// The output channels of a write's task: analog ones as one text, and digital ones each of its lines.
+    std::string analogOutputs = "Dev1/out0";
+    std::vector<std::string> digitalOutputs = {"Dev1/port2"};
 };
 
 inline const std::map<std::string, Recipe> kRecipes = {
@@ -33,6 +37,15 @@ inline const std::map<std::string, Recipe> kRecipes = {
     {"KrvDeviceSelfTest", {.texts = {{0, "Dev1"}}}},
     {"KrvDeviceSelfTest110", {.texts = {{0, "Dev1"}}}},
     {"KrvGetDebugTargets", {.code = -223842}},
+    // The writes of one sample take a channel for each of the usual array's two elements, or a line.
+    {"KrvWrite1Chan1Samp1LineBool", {.digitalOutputs = {"Dev1/port2/line0"}}},
+    {"KrvWrite1Chan1SampNLine1DBool", {.digitalOutputs = {"Dev1/port2/line0:1"}}},
+    {"KrvWriteNChan1Samp1DF64", {.analogOutputs = "Dev1/out0:1"}},
+    {"KrvWriteNChan1Samp1DU16Port", {.digitalOutputs = {"Dev1/port0", "Dev1/port2"}}},
+    {"KrvWriteNChan1Samp1DU32Port", {.digitalOutputs = {"Dev1/port0", "Dev1/port2"}}},
+    {"KrvWriteNChan1Samp1DU8Port", {.digitalOutputs = {"Dev1/port0", "Dev1/port2"}}},
+    {"KrvWriteNChan1Samp1Line1DBool", {.digitalOutputs = {"Dev1/port2/line0", "Dev1/port2/line1"}}},
+    {"KrvWriteNChan1SampNLine2DBool", {.digitalOutputs = {"Dev1/port2/line0:1"}}},
     {"SetWBRTTLSIndex", {.numbers = {{0, 0xFFFFFFFF}}}},
 };
 

@@ -73,10 +73,11 @@ protected:
         if (subject.name.starts_with("KrvCtrRead")) {
             addCounterInputs(task, hasSeveral ? "Dev1/counter0:1" : "Dev1/counter0");
         }
-        // A write's data is one channel of each kind.
         if (subject.name.starts_with("KrvWrite")) {
-            addAnalogOutputs(task, "Dev1/out0");
-            addDigitalOutput(task, "Dev1/port2");
+            addAnalogOutputs(task, recipe.analogOutputs);
+            for (const std::string& lines : recipe.digitalOutputs) {
+                addDigitalOutput(task, lines);
+            }
         }
         EXPECT_EQ(KrvCfgSampClkTiming(taskOf(task), nullptr, 5, {}, kFinite, 10, nullptr), 0);
         // The reader logs to a file.

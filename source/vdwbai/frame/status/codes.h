@@ -71,5 +71,6 @@ constexpr int32_t kErrorNotAnalogWaveform = -200095;
 constexpr int32_t kErrorNotDigitalWaveform = -200094;
 constexpr int32_t kErrorWaveformDtsDisagree = -209824;
 constexpr int32_t kErrorSeveralClockMasters = -224506;
+constexpr int32_t kErrorNotOneSample = -200673; ///< a waveform of more than one sample in a write of one
 
 } // namespace nVDWBAI100

@@ -33,7 +33,8 @@ private:
     tOwnedHostBlock<tWaveformChannelView> _views;
 };
 
-template <class Sample>
+/// `IsOneSample` refuses waveforms of more than one sample, once the task's timing has been taken from them.
+template <class Sample, bool IsOneSample = false>
 struct tWaveformWrite {
     using tArgument = iHostWaveformArray*;
 
@@ -62,6 +63,9 @@ struct tWaveformWrite {
 
         if (flag != 0) {
             configureTimingFromWaveformDt(task, waveforms.dt(), samples, status);
+        }
+        if constexpr (IsOneSample) {
+            require(samples <= 1, kErrorNotOneSample, status);
         }
         tArrayPerChannelOutputScalingStrategy<Sample> strategy(kFormat, samplesOf(task));
         if (waveforms.channels() != 0 && samples != 0) {
