@@ -25,11 +25,9 @@ tAttributeOf<T>* findClockMasterSetting(tTask& task, tAttributeID id, tStatus2& 
 
 } // namespace
 
-void setAutoStartIfChanged(tTask& task, HostBoolean autoStart, tStatus2& status)
+void setAutoStart(tTask& task, HostBoolean autoStart, tStatus2& status)
 {
-    if (status.isNotFatal() && task.autoStart && task.autoStart->desiredValue != autoStart) {
-        changeSetting(task, *task.autoStart, autoStart, {.marksTask = false}, status);
-    }
+    changeSetting(task, *task.autoStart, autoStart, {.marksTask = false}, status);
 }
 
 uint32_t readWaveformTimingFlag(tTask& task, const tStatus2& status)

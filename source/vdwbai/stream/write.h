@@ -13,8 +13,16 @@ enum class tSettingsOrder {
     kWriterFirst,
 };
 
-/// Unless the task holds it already, its auto-start setting becomes the caller's. The task stays verified.
-void setAutoStartIfChanged(tTask& task, HostBoolean autoStart, tStatus2& status);
+/// The task's auto-start setting becomes the caller's. The task stays verified.
+void setAutoStart(tTask& task, HostBoolean autoStart, tStatus2& status);
+
+/// A loop of writes pays for its auto-start setting once.
+[[gnu::always_inline]] inline void setAutoStartIfChanged(tTask& task, HostBoolean autoStart, tStatus2& status)
+{
+    if (task.autoStart && task.autoStart->desiredValue != autoStart && status.isNotFatal()) [[unlikely]] {
+        setAutoStart(task, autoStart, status);
+    }
+}
 
 /// A loop of writes pays for its timeout once.
 [[gnu::always_inline]] inline void setWriteTimeoutIfChanged(tTask& task, iTaskWriter& writer, double timeout,
