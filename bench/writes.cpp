@@ -85,7 +85,7 @@ void measureWaveforms(tResults& results)
         [&] { return KrvWriteNChanNSamp1DWfm(task, kTimeout, false, waveforms, &written, nullptr); },
         [&] {
             return writeDirectly<tArrayPerChannelOutputScalingStrategy<double>>(task, kSamples,
-                                                                               task->writeCache.analogSamples);
+                                                                                task->writeCache.analogSamples);
         });
     nStandIn::DisposeWaveformArray(waveforms);
 }

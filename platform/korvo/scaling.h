@@ -76,4 +76,32 @@ protected:
     const tVector<uint32_t>* _channelIDs = nullptr; ///< in the order of the destination
 };
 
+// The two measurements of a counter's pulse, in the order in which the reader delivers them and the writer takes them.
+// An array of pulses holds these records one after the other.
+
+struct tCounterDutyCycleAndFrequencyF64 {
+    double dutyCycle;
+    double frequency;
+
+    bool operator==(const tCounterDutyCycleAndFrequencyF64&) const = default;
+};
+static_assert(sizeof(tCounterDutyCycleAndFrequencyF64) == 16);
+
+struct tCounterHighAndLowTimesF64 {
+    double highTime;
+    double lowTime;
+
+    bool operator==(const tCounterHighAndLowTimesF64&) const = default;
+};
+static_assert(sizeof(tCounterHighAndLowTimesF64) == 16);
+
+template <class T>
+struct tCounterHighAndLowTicks {
+    T highTicks;
+    T lowTicks;
+
+    bool operator==(const tCounterHighAndLowTicks&) const = default;
+};
+static_assert(sizeof(tCounterHighAndLowTicks<uint32_t>) == 8 && alignof(tCounterHighAndLowTicks<uint32_t>) == 4);
+
 } // namespace nVDMSRL100

@@ -205,9 +205,18 @@ struct Contents<HostString> : HostText {
 
 template <class T, int Dimensions>
 struct Contents<HostArray<T, Dimensions>> : HostNumbers<T, Dimensions> {
-    explicit Contents(const Request& /*request*/) : HostNumbers<T, Dimensions>({T{1}, T{2}}) {}
+    explicit Contents(const Request& /*request*/) : HostNumbers<T, Dimensions>(elements()) {}
 
     std::string shown() const { return this->handle ? describe(this->values()) : "<NULL>"; }
+
+    static std::vector<T> elements()
+    {
+        if constexpr (std::is_class_v<T>) {
+            return {T{1, 1}, T{2, 2}}; // the two measurements of a counter's pulse
+        } else {
+            return {T{1}, T{2}};
+        }
+    }
 };
 
 template <>

@@ -69,10 +69,11 @@ protected:
         if (hasSeveral) {
             addDigitalInput(task, "Dev1/port1");
         }
-        // A write's data is one channel of each kind.
+        // A write's data is one channel of each kind, and a pulse for each counter.
         if (subject.name.starts_with("KrvWrite")) {
             addAnalogOutputs(task, "Dev1/out0");
             addDigitalOutput(task, "Dev1/port2");
+            addCounterOutputs(task, hasSeveral ? "Dev1/counter2:3" : "Dev1/counter2");
         }
         EXPECT_EQ(KrvCfgSampClkTiming(taskOf(task), nullptr, 5, {}, kFinite, 10, nullptr), 0);
         // The reader logs to a file.

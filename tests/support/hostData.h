@@ -63,7 +63,7 @@ public:
     /// With two dimensions, the values make one row.
     explicit HostNumbers(const std::vector<T>& values = {})
     {
-        const size_t offset = Dimensions == 2 || sizeof(T) == 8 ? 8 : 4;
+        const size_t offset = HostArray<T, Dimensions>::kElementOffset;
         this->handle = static_cast<HostArrayHandle<T, Dimensions>>(newHandle(offset + sizeof(T) * values.size()));
         (*this->handle)->sizes[0] = 1;
         (*this->handle)->sizes[Dimensions - 1] = static_cast<int32_t>(values.size());

@@ -8,6 +8,26 @@
 #include <korvo/task.h>
 #include <wirebench/manager.h>
 
+// How a test shows the pulses of a counter: as their two fields in order.
+namespace nVDMSRL100 {
+
+inline std::string describe(const tCounterDutyCycleAndFrequencyF64& pulse)
+{
+    return nStandIn::describe(std::vector{pulse.dutyCycle, pulse.frequency});
+}
+
+inline std::string describe(const tCounterHighAndLowTimesF64& pulse)
+{
+    return nStandIn::describe(std::vector{pulse.highTime, pulse.lowTime});
+}
+
+inline std::string describe(const tCounterHighAndLowTicks<uint32_t>& pulse)
+{
+    return nStandIn::describe(std::vector{pulse.highTicks, pulse.lowTicks});
+}
+
+} // namespace nVDMSRL100
+
 namespace nTest {
 
 constexpr tAcquisitionType kFinite{10178};
@@ -60,6 +80,14 @@ inline void addDigitalOutput(HostRefnum task, const std::string& lines)
 {
     EXPECT_EQ(KrvCreateChannel(task, HostText(lines), nullptr, 0, tChannelType{10153}, tLineGrouping{1}, nullptr,
                                nullptr, nullptr),
+              0);
+}
+
+/// Counter outputs, made by the creator that takes the type of its channels.
+inline void addCounterOutputs(HostRefnum task, const std::string& counters)
+{
+    EXPECT_EQ(KrvCreateChannel(task, HostText(counters), nullptr, 0, tChannelType::kCounterOutput, {}, nullptr, nullptr,
+                               nullptr),
               0);
 }
 

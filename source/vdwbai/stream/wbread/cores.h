@@ -26,6 +26,27 @@ struct tRead {
     double timeout;
 };
 
+/// What Wirebench counts in an array of T: T itself, or the fields of a counter's pulse.
+template <class T>
+struct tHostElement {
+    using type = T;
+};
+template <>
+struct tHostElement<nVDMSRL100::tCounterDutyCycleAndFrequencyF64> {
+    using type = double;
+};
+template <>
+struct tHostElement<nVDMSRL100::tCounterHighAndLowTimesF64> {
+    using type = double;
+};
+template <class T>
+struct tHostElement<nVDMSRL100::tCounterHighAndLowTicks<T>> {
+    using type = T;
+};
+
+template <class T>
+constexpr uint32_t kHostElementsPer = sizeof(T) / sizeof(typename tHostElement<T>::type);
+
 /// Gives the array room for `count` elements. Answers whether the read can go on.
 bool sizeArrayForRead(void* handle, HostNumericTypeCode type, int32_t dimensions, uint64_t count, tStatus2& status);
 

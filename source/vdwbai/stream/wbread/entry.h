@@ -21,6 +21,43 @@ struct tReadSequence {
 inline constexpr tReadSequence kEntryLocked{};
 inline constexpr tReadSequence kCoreLocked{.isCoreLocked = true};
 
+/// An array of counter pulses: its size counts the pulses, and its elements are traced as their fields.
+template <class Pulse>
+struct PulseArray {
+    const char* name;
+    HostArrayInput<Pulse> handle;
+
+    void trace(tCallTrace& trace) const
+    {
+        constexpr size_t kMostPulses = 8;
+        using Field = tHostElement<Pulse>::type;
+
+        if (hasBlock(handle)) {
+            const std::span pulses = hostArrayElements(handle);
+            trace.logNumber(tEntryName(name) + ".size", PeekTypeCode::kI32, static_cast<int32_t>(pulses.size()));
+            trace.log(name, peekArrayTypeCodeOf<Field>(), pulses.data(), sizeof(Field),
+                      std::min(pulses.size(), kMostPulses) * sizeof(Pulse));
+        }
+    }
+};
+
+/// How the trace shows the array that a read fills.
+template <class T, int Dimensions>
+auto tracedData(HostArrayInput<T, Dimensions> data)
+{
+    if constexpr (kHostElementsPer<T> == 1) {
+        return Array{"data", data};
+    } else {
+        return PulseArray<T>{"data", data};
+    }
+}
+
+constexpr tReadSequence withoutNumSamples(tReadSequence sequence)
+{
+    sequence.tracesNumSamples = false;
+    return sequence;
+}
+
 template <class T, int Dimensions>
 using tArrayCore = void (*)(const tRead& read, HostArrayHandle<T, Dimensions> data, tStatus2& status);
 

@@ -87,14 +87,6 @@ constexpr WriteChannelSelector kDigital = WriteChannelSelector::kDigital;
 
 } // namespace
 
-/// Defines a write whose data is the last argument.
-#define ARRAY_WRITE(name, row, ...)                                                                                    \
-    int32_t name(tTask* task, double timeout, HostBoolean autoStart, __VA_ARGS__::tArgument data,                      \
-                 uint32_t* numSamplesWritten, HostStringHandle errorText)                                              \
-    {                                                                                                                  \
-        return writeSamples(#name, row, task, timeout, autoStart, __VA_ARGS__{data}, numSamplesWritten, errorText);    \
-    }
-
 // clang-format off
 ARRAY_WRITE(KrvWriteRawI8Array,              kRawRow,   tRawWrite<int8_t>)
 ARRAY_WRITE(KrvWriteRawU8Array,              kRawRow,   tRawWrite<uint8_t>)
