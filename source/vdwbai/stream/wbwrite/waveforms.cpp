@@ -44,9 +44,12 @@ void tWrittenWaveforms::prepare(iHostWaveformArray& array, HostWaveformKind kind
 
     for (uint32_t i = 0; i < channels && status.isNotFatal(); ++i) {
         take(array, i, kind, checksDt, status);
+        if (status.isFatal()) {
+            break;
+        }
         const tWaveformChannelView& view = _views.get()[i];
-        if (status.isNotFatal() &&
-            !(samples.push_back(view.data) && (!lineCounts || lineCounts->push_back(view.lines)))) {
+        const bool isListed = samples.push_back(view.data) && (!lineCounts || lineCounts->push_back(view.lines));
+        if (!isListed) {
             setBareCode(status, kErrorMemoryFull);
         }
     }
