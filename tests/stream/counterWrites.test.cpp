@@ -155,6 +155,8 @@ TEST_F(CounterWrites, OfArraysHandOverAPulseForEachChannelOrAllOfOne)
         << "three pulses for two channels";
     EXPECT_EQ(KrvWrite1ChanNSampCtrTicks(task, 1, 0, HostNumbers(ticks), &written, error), korvo::kErrorChannelCount)
         << "one channel's pulses for two channels";
+    EXPECT_EQ(KrvWrite1Chan1SampCtrTicks(task, 1, 0, 1, 2, &written, error), korvo::kErrorChannelCount)
+        << "one pulse for two channels";
     EXPECT_EQ(written, 0);
 }
 
