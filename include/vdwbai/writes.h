@@ -3,14 +3,20 @@
 // - `timeout` is in seconds. `autoStart` starts the task with the write when it is not running.
 // - `numSamplesWritten` receives the samples written per channel, also after a failure. It must not be NULL.
 // - An array that is NULL or has no block holds no samples. Two dimensions are [channel][sample].
-// - Wirebench's abort button ends a write of two or more samples per channel, unless it writes one sample at a time.
+// - Wirebench's abort button ends a write of two or more samples per channel, unless it writes one sample at a time
+//   or is a counter's.
 #pragma once
 
 #include <vdwbai/types.h>
 
+#include <korvo/scaling.h>
 #include <wirebench/waveforms.h>
 
 namespace nVDWBAI100 {
+
+using nVDMSRL100::tCounterDutyCycleAndFrequencyF64;
+using nVDMSRL100::tCounterHighAndLowTicks;
+using nVDMSRL100::tCounterHighAndLowTimesF64;
 
 template <class Data>
 using tWrite = int32_t(tTask* task, double timeout, HostBoolean autoStart, Data data, uint32_t* numSamplesWritten,
@@ -72,5 +78,21 @@ tArrayWrite<uint32_t> KrvWriteNChan1Samp1DU32Port;
 
 tWrite<iHostWaveformArray*> KrvWriteNChan1Samp1DWfm;
 tWrite<iHostWaveformArray*> KrvWriteNChan1Samp1DDigWfm;
+
+// Counter outputs, a pulse at a time. One pulse of one channel is given as its two measurements; an array holds whole
+// pulses, a pulse for each channel or all of one channel's, and a frequency's pulse has its duty cycle first.
+
+int32_t KrvWrite1Chan1SampCtrFreq(tTask* task, double timeout, HostBoolean autoStart, double frequency,
+                                  double dutyCycle, uint32_t* numSamplesWritten, HostStringHandle errorText);
+int32_t KrvWrite1Chan1SampCtrTime(tTask* task, double timeout, HostBoolean autoStart, double highTime, double lowTime,
+                                  uint32_t* numSamplesWritten, HostStringHandle errorText);
+int32_t KrvWrite1Chan1SampCtrTicks(tTask* task, double timeout, HostBoolean autoStart, uint32_t highTicks,
+                                   uint32_t lowTicks, uint32_t* numSamplesWritten, HostStringHandle errorText);
+tArrayWrite<tCounterDutyCycleAndFrequencyF64> KrvWriteNChan1SampCtrFreq;
+tArrayWrite<tCounterHighAndLowTimesF64> KrvWriteNChan1SampCtrTime;
+tArrayWrite<tCounterHighAndLowTicks<uint32_t>> KrvWriteNChan1SampCtrTicks;
+tArrayWrite<tCounterDutyCycleAndFrequencyF64> KrvWrite1ChanNSampCtrFreq;
+tArrayWrite<tCounterHighAndLowTimesF64> KrvWrite1ChanNSampCtrTime;
+tArrayWrite<tCounterHighAndLowTicks<uint32_t>> KrvWrite1ChanNSampCtrTicks;
 }
 } // namespace nVDWBAI100

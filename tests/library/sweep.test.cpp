@@ -73,11 +73,13 @@ protected:
         if (subject.name.starts_with("KrvCtrRead")) {
             addCounterInputs(task, hasSeveral ? "Dev1/counter0:1" : "Dev1/counter0");
         }
+        // A write's data is one channel of each kind, or those of its recipe, and a pulse for each counter.
         if (subject.name.starts_with("KrvWrite")) {
             addAnalogOutputs(task, recipe.analogOutputs);
             for (const std::string& lines : recipe.digitalOutputs) {
                 addDigitalOutput(task, lines);
             }
+            addCounterOutputs(task, hasSeveral ? "Dev1/counter2:3" : "Dev1/counter2");
         }
         EXPECT_EQ(KrvCfgSampClkTiming(taskOf(task), nullptr, 5, {}, kFinite, 10, nullptr), 0);
         // The reader logs to a file.

@@ -91,6 +91,14 @@ inline void addDigitalOutput(HostRefnum task, const std::string& lines)
               0);
 }
 
+/// Counter outputs, made by the creator that takes the type of its channels.
+inline void addCounterOutputs(HostRefnum task, const std::string& counters)
+{
+    EXPECT_EQ(KrvCreateChannel(task, HostText(counters), nullptr, 0, tChannelType::kCounterOutput, {}, nullptr, nullptr,
+                               nullptr),
+              0);
+}
+
 template <class T>
 nVDMEL200::tAttributeOf<T>& attributeOf(tTask* task, uint32_t id)
 {

@@ -69,7 +69,7 @@ int32_t writeSamples(const char* traceName, const tWriteRow& row, tTask* task, d
     return call.finish(Pointee{"*numSamplesWritten", numSamplesWritten});
 }
 
-/// Defines a write whose data is the last argument, of the type that the data names.
+/// Defines a write whose data is the last argument, and of the type that the data's `tArgument` names.
 #define ARRAY_WRITE(name, row, ...)                                                                                    \
     int32_t name(tTask* task, double timeout, HostBoolean autoStart, __VA_ARGS__::tArgument data,                      \
                  uint32_t* numSamplesWritten, HostStringHandle errorText)                                              \
