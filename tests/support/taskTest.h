@@ -60,43 +60,37 @@ inline void addAnalogInputs(HostRefnum task, const std::string& inputs)
         0);
 }
 
-/// One channel of all these lines.
-inline void addDigitalInput(HostRefnum task, const std::string& lines)
+/// Channels made by the creator that takes the type of its channels. A digital one holds all the lines it is given.
+inline void addChannels(HostRefnum task, const std::string& physicalChannels, tChannelType type,
+                        tLineGrouping grouping = tLineGrouping{1})
 {
-    EXPECT_EQ(KrvCreateChannel(task, HostText(lines), nullptr, 0, tChannelType{10151}, tLineGrouping{1}, nullptr,
-                               nullptr, nullptr),
+    EXPECT_EQ(KrvCreateChannel(task, HostText(physicalChannels), nullptr, 0, type, grouping, nullptr, nullptr, nullptr),
               0);
 }
 
-/// Counter inputs, made by the creator that takes the type of its channels.
+inline void addDigitalInput(HostRefnum task, const std::string& lines)
+{
+    addChannels(task, lines, tChannelType{10151});
+}
+
 inline void addCounterInputs(HostRefnum task, const std::string& counters)
 {
-    EXPECT_EQ(KrvCreateChannel(task, HostText(counters), nullptr, 0, tChannelType::kCounterInput, {}, nullptr, nullptr,
-                               nullptr),
-              0);
+    addChannels(task, counters, tChannelType::kCounterInput, {});
 }
 
 inline void addAnalogOutputs(HostRefnum task, const std::string& outputs)
 {
-    EXPECT_EQ(KrvCreateChannel(task, HostText(outputs), nullptr, 0, tChannelType{10102}, tLineGrouping{1}, nullptr,
-                               nullptr, nullptr),
-              0);
+    addChannels(task, outputs, tChannelType{10102});
 }
 
-/// One channel of all these lines.
 inline void addDigitalOutput(HostRefnum task, const std::string& lines)
 {
-    EXPECT_EQ(KrvCreateChannel(task, HostText(lines), nullptr, 0, tChannelType{10153}, tLineGrouping{1}, nullptr,
-                               nullptr, nullptr),
-              0);
+    addChannels(task, lines, tChannelType{10153});
 }
 
-/// Counter outputs, made by the creator that takes the type of its channels.
 inline void addCounterOutputs(HostRefnum task, const std::string& counters)
 {
-    EXPECT_EQ(KrvCreateChannel(task, HostText(counters), nullptr, 0, tChannelType::kCounterOutput, {}, nullptr, nullptr,
-                               nullptr),
-              0);
+    addChannels(task, counters, tChannelType::kCounterOutput, {});
 }
 
 template <class T>
