@@ -116,5 +116,111 @@ int32_t KrvCreateAIRosetteStrainGageChan(const HostApplicationRef* application, 
                                          double nominalGageResist, double poissonRatio,
                                          HostStringHandle rawStrainChannelsOut,
                                          HostStringHandle calculatedRosetteChannelsOut, HostStringHandle errorText);
+int32_t KrvCreateAIStrainRosetteChannels(const HostApplicationRef* application, HostRefnum task,
+                                         HostStringInput firstChannelText, HostStringInput secondChannelText,
+                                         tStrainGageRosetteType rosetteType, double gageOrientation,
+                                         HostArrayInput<tStrainGageRosetteMeasurementType> rosetteMeasurements,
+                                         HostStringHandle rawChannelNamesOut,
+                                         HostStringHandle calculatedChannelNamesOut, HostStringHandle errorText);
+
+// Analog input from sensors that describe themselves: what the description holds is not passed.
+
+int32_t KrvCreateTEDSAIVoltageChan(const HostApplicationRef* application, HostRefnum task,
+                                   HostStringInput physicalChannel, HostStringInput nameToAssign,
+                                   tTerminalConfiguration terminalConfig, double minVal, double maxVal,
+                                   tVoltageUnits units, HostStringInput customScaleName,
+                                   HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateTEDSAICurrentChan(const HostApplicationRef* application, HostRefnum task,
+                                   HostStringInput physicalChannel, HostStringInput nameToAssign,
+                                   tTerminalConfiguration terminalConfig, double minVal, double maxVal,
+                                   tCurrentUnits units, tCurrentShuntResistorLocation shuntResistorLoc,
+                                   double extShuntResistorVal, HostStringInput customScaleName,
+                                   HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateTEDSAIThrmcplChan(const HostApplicationRef* application, HostRefnum task,
+                                   HostStringInput physicalChannel, HostStringInput nameToAssign, double minVal,
+                                   double maxVal, tTemperatureUnits units, tCJCSource cjcSource, double cjcVal,
+                                   HostStringInput cjcChannel, HostStringHandle channelNamesOut,
+                                   HostStringHandle errorText);
+int32_t KrvCreateTEDSAIRTDChan(const HostApplicationRef* application, HostRefnum task, HostStringInput physicalChannel,
+                               HostStringInput nameToAssign, double minVal, double maxVal, tTemperatureUnits units,
+                               tResistanceConfiguration resistanceConfig, tExcitationSource currentExcitSource,
+                               double currentExcitVal, HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateTEDSAIThrmstrChanIex(const HostApplicationRef* application, HostRefnum task,
+                                      HostStringInput physicalChannel, HostStringInput nameToAssign, double minVal,
+                                      double maxVal, tTemperatureUnits units, tResistanceConfiguration resistanceConfig,
+                                      tExcitationSource currentExcitSource, double currentExcitVal,
+                                      HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateTEDSAIThrmstrChanVex(const HostApplicationRef* application, HostRefnum task,
+                                      HostStringInput physicalChannel, HostStringInput nameToAssign, double minVal,
+                                      double maxVal, tTemperatureUnits units, tResistanceConfiguration resistanceConfig,
+                                      tExcitationSource voltageExcitSource, double voltageExcitVal, double r1,
+                                      HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateTEDSAIResistanceChan(const HostApplicationRef* application, HostRefnum task,
+                                      HostStringInput physicalChannel, HostStringInput nameToAssign, double minVal,
+                                      double maxVal, tResistanceUnits units, tResistanceConfiguration resistanceConfig,
+                                      tExcitationSource currentExcitSrc, double extCurrentExcitVal,
+                                      HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                                      HostStringHandle errorText);
+int32_t KrvCreateTEDSAIStrainGageChan(const HostApplicationRef* application, HostRefnum task,
+                                      HostStringInput physicalChannel, HostStringInput nameToAssign, double minVal,
+                                      double maxVal, tStrainUnits units, double leadWireResist,
+                                      double initialBridgeVoltage, tExcitationSource excitSource, double excitValue,
+                                      HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                                      HostStringHandle errorText);
+int32_t KrvCreateTEDSAIForceBridgeChan(const HostApplicationRef* application, HostRefnum task,
+                                       HostStringInput physicalChannel, HostStringInput nameToAssign, double minVal,
+                                       double maxVal, tForceUnits units, tExcitationSource voltageExcitSource,
+                                       double voltageExcitVal, HostStringInput customScaleName,
+                                       HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateTEDSAIPressureBridgeChan(const HostApplicationRef* application, HostRefnum task,
+                                          HostStringInput physicalChannel, HostStringInput nameToAssign, double minVal,
+                                          double maxVal, tPressureUnits units, tExcitationSource voltageExcitSource,
+                                          double voltageExcitVal, HostStringInput customScaleName,
+                                          HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateTEDSAITorqueBridgeChan(const HostApplicationRef* application, HostRefnum task,
+                                        HostStringInput physicalChannel, HostStringInput nameToAssign, double minVal,
+                                        double maxVal, tTorqueUnits units, tExcitationSource voltageExcitSource,
+                                        double voltageExcitVal, HostStringInput customScaleName,
+                                        HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateTEDSAIBridgeChan(const HostApplicationRef* application, HostRefnum task,
+                                  HostStringInput physicalChannel, HostStringInput nameToAssign, double minVal,
+                                  double maxVal, tBridgeUnits units, tExcitationSource voltageExcitSource,
+                                  double voltageExcitVal, HostStringInput customScaleName,
+                                  HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateTEDSAIVoltageChanWithExcit(const HostApplicationRef* application, HostRefnum task,
+                                            HostStringInput physicalChannel, HostStringInput nameToAssign,
+                                            tTerminalConfiguration terminalConfig, double minVal, double maxVal,
+                                            tVoltageUnits units, tExcitationSource excitSource, double excitVal,
+                                            HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                                            HostStringHandle errorText);
+int32_t KrvCreateTEDSAIPosLVDTChan(const HostApplicationRef* application, HostRefnum task,
+                                   HostStringInput physicalChannel, HostStringInput nameToAssign, double minVal,
+                                   double maxVal, tLengthUnits units, tExcitationSource voltageExcitSource,
+                                   double excitVal, double excitFreq, tACExcitWireMode ACExcitWireMode,
+                                   HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                                   HostStringHandle errorText);
+int32_t KrvCreateTEDSAIPosRVDTChan(const HostApplicationRef* application, HostRefnum task,
+                                   HostStringInput physicalChannel, HostStringInput nameToAssign, double minVal,
+                                   double maxVal, tAngleUnits units, tExcitationSource voltageExcitSource,
+                                   double excitVal, double excitFreq, tACExcitWireMode ACExcitWireMode,
+                                   HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                                   HostStringHandle errorText);
+int32_t KrvCreateTEDSAIAccelChan(const HostApplicationRef* application, HostRefnum task,
+                                 HostStringInput physicalChannel, HostStringInput nameToAssign,
+                                 tTerminalConfiguration terminalConfig, double minVal, double maxVal, tAccelUnits units,
+                                 tExcitationSource currentExcitSrc, double excitVal, HostStringInput customScaleName,
+                                 HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateTEDSAIForceIEPEChan(const HostApplicationRef* application, HostRefnum task,
+                                     HostStringInput physicalChannel, HostStringInput nameToAssign,
+                                     tTerminalConfiguration terminalConfig, double minVal, double maxVal,
+                                     tForceUnits units, tExcitationSource currentExcitSrc, double excitVal,
+                                     HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                                     HostStringHandle errorText);
+int32_t KrvCreateTEDSAIMicrophoneChan(const HostApplicationRef* application, HostRefnum task,
+                                      HostStringInput physicalChannel, HostStringInput nameToAssign,
+                                      tTerminalConfiguration terminalConfig, tSoundPressureUnits units,
+                                      double maxSndPressLevel, tExcitationSource currExcSrc, double currExcVal,
+                                      HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                                      HostStringHandle errorText);
 }
 } // namespace nVDWBAI100

@@ -62,4 +62,45 @@ void KAPICreateAIRosetteStrainGageChan(tTask* task, tText physicalChannel, tText
                                        iLocalizedStringResourceCallback* strings, tList<tWideString>& created,
                                        tList<tWideString>& calculated, tStatus2& status);
 
+// Analog inputs whose sensors describe themselves: the framework takes what the sensor description holds.
+
+tChannelCreator<tTerminalConfiguration, double, double, tVoltageUnits, tText> KAPICreateTEDSAIVoltageChan;
+tChannelCreator<tTerminalConfiguration, double, double, tCurrentUnits, tCurrentShuntResistorLocation, double, tText>
+    KAPICreateTEDSAICurrentChan;
+tChannelCreator<double, double, tTemperatureUnits, tCJCSource, double, tText> KAPICreateTEDSAIThrmcplChan;
+tChannelCreator<double, double, tTemperatureUnits, tResistanceConfiguration, tExcitationSource, double>
+    KAPICreateTEDSAIRTDChan;
+tChannelCreator<double, double, tTemperatureUnits, tResistanceConfiguration, tExcitationSource, double>
+    KAPICreateTEDSAIThrmstrChanIex;
+tChannelCreator<double, double, tTemperatureUnits, tResistanceConfiguration, tExcitationSource, double, double>
+    KAPICreateTEDSAIThrmstrChanVex;
+tChannelCreator<double, double, tResistanceUnits, tResistanceConfiguration, tExcitationSource, double, tText>
+    KAPICreateTEDSAIResistanceChan;
+tChannelCreator<double, double, tStrainUnits, double, double, tExcitationSource, double, tText>
+    KAPICreateTEDSAIStrainGageChan;
+tChannelCreator<double, double, tForceUnits, tExcitationSource, double, tText> KAPICreateTEDSAIForceBridgeChan;
+tChannelCreator<double, double, tPressureUnits, tExcitationSource, double, tText> KAPICreateTEDSAIPressureBridgeChan;
+tChannelCreator<double, double, tTorqueUnits, tExcitationSource, double, tText> KAPICreateTEDSAITorqueBridgeChan;
+tChannelCreator<double, double, tBridgeUnits, tExcitationSource, double, tText> KAPICreateTEDSAIBridgeChan;
+tChannelCreator<tTerminalConfiguration, double, double, tVoltageUnits, tExcitationSource, double, tText>
+    KAPICreateTEDSAIVoltageChanWithExcit;
+tChannelCreator<double, double, tLengthUnits, tExcitationSource, double, double, tACExcitWireMode, tText>
+    KAPICreateTEDSAIPosLVDTChan;
+tChannelCreator<double, double, tAngleUnits, tExcitationSource, double, double, tACExcitWireMode, tText>
+    KAPICreateTEDSAIPosRVDTChan;
+tChannelCreator<tTerminalConfiguration, double, double, tAccelUnits, tExcitationSource, double, tText>
+    KAPICreateTEDSAIAccelChan;
+tChannelCreator<tTerminalConfiguration, double, double, tForceUnits, tExcitationSource, double, tText>
+    KAPICreateTEDSAIForceIEPEChan;
+tChannelCreator<tTerminalConfiguration, tSoundPressureUnits, double, tExcitationSource, double, tText>
+    KAPICreateTEDSAIMicrophoneChan;
+
+/// Makes the strain channels of a rosette and those calculated from them. The two texts are handed on in the order in
+/// which the caller gave them.
+void KAPICreateStrainRosetteChannels(tTask* task, tText firstText, tText secondText, tStrainGageRosetteType rosetteType,
+                                     double gageOrientation,
+                                     const tVector<tStrainGageRosetteMeasurementType>& measurementTypes,
+                                     iLocalizedStringResourceCallback* strings, tList<tWideString>& created,
+                                     tList<tWideString>& calculated, tStatus2& status);
+
 } // namespace nVDMSAI100

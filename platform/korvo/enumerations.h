@@ -9,18 +9,25 @@ namespace nVDKVXA100 {
 enum class tAccelChargeSensitivityUnits : int32_t {};
 enum class tAccelSensitivityUnits : int32_t {};
 enum class tAccelUnits : int32_t {};
+enum class tACExcitWireMode : int32_t {};
+enum class tAngleUnits : int32_t {};
+enum class tBridgeUnits : int32_t {};
 enum class tChargeUnits : int32_t {};
 enum class tCJCSource : int32_t {};
 enum class tCurrentShuntResistorLocation : int32_t {};
 enum class tCurrentUnits : int32_t {};
 enum class tEdge : int32_t {};
 enum class tExcitationSource : int32_t {};
+enum class tForceUnits : int32_t {};
 enum class tFrequencyUnits : int32_t {};
+enum class tLengthUnits : int32_t {};
 enum class tLevel : int32_t {};
 enum class tPolarity : int32_t {};
+enum class tPressureUnits : int32_t {};
 enum class tResistanceConfiguration : int32_t {};
 enum class tResistanceUnits : int32_t {};
 enum class tRTDType : int32_t {};
+enum class tSoundPressureUnits : int32_t {};
 enum class tStrainGageBridgeType : int32_t {};
 enum class tStrainGageRosetteMeasurementType : int32_t {};
 enum class tStrainGageRosetteType : int32_t {};
@@ -28,6 +35,7 @@ enum class tStrainUnits : int32_t {};
 enum class tTemperatureUnits : int32_t {};
 enum class tTerminalConfiguration : int32_t {};
 enum class tThermocoupleType : int32_t {};
+enum class tTorqueUnits : int32_t {};
 enum class tVoltageUnits : int32_t {};
 
 enum class tAcquisitionType : int32_t {

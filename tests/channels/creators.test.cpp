@@ -39,6 +39,47 @@ const Creator kAnalogInputCreators[] = {
     {KrvCreateAIStrainGageChan, "KrvCreateAIStrainGageChan", "KAPICreateAIStrainGageChan",
      "minVal maxVal units:0x0981 strainConfig:0x0982 leadWireResist initialBridgeVoltage excitSource:0x17F4 excitValue "
      "gageFactor nominalGageResist poissonRatio customScaleName:trimmed"},
+    {KrvCreateTEDSAIVoltageChan, "KrvCreateTEDSAIVoltageChan", "KAPICreateTEDSAIVoltageChan",
+     "terminalConfig:0x1097 minVal maxVal units:0x1094 customScaleName:trimmed"},
+    {KrvCreateTEDSAICurrentChan, "KrvCreateTEDSAICurrentChan", "KAPICreateTEDSAICurrentChan",
+     "terminalConfig:0x1097 minVal maxVal units:0x0701 shuntResistorLoc:0x17F2 extShuntResistorVal:81 "
+     "customScaleName:trimmed"},
+    {KrvCreateTEDSAIThrmcplChan, "KrvCreateTEDSThrmcplChan", "KAPICreateTEDSAIThrmcplChan",
+     "minVal maxVal units:0x1033 cjcSource:0x1035 cjcVal cjcChannel:trimmed"},
+    {KrvCreateTEDSAIRTDChan, "KrvCreateTEDSAIRTDChan", "KAPICreateTEDSAIRTDChan",
+     "minVal maxVal units:0x1033 resistanceConfig:0x1881 currentExcitSource:0x17F4 currentExcitVal"},
+    {KrvCreateTEDSAIThrmstrChanIex, "KrvCreateTEDSAIThrmstrChanIex", "KAPICreateTEDSAIThrmstrChanIex",
+     "minVal maxVal units:0x1033 resistanceConfig:0x1881 currentExcitSource:0x17F4 currentExcitVal"},
+    {KrvCreateTEDSAIThrmstrChanVex, "KrvCreateTEDSAIThrmstrChanVex", "KAPICreateTEDSAIThrmstrChanVex",
+     "minVal maxVal units:0x1033 resistanceConfig:0x1881 voltageExcitSource:0x17F4 voltageExcitVal r1"},
+    {KrvCreateTEDSAIResistanceChan, "KrvCreateTEDSAIResistanceChan", "KAPICreateTEDSAIResistanceChan",
+     "minVal maxVal units:0x0955 resistanceConfig:0x1881 currentExcitSrc:0x17F4 extCurrentExcitVal "
+     "customScaleName:trimmed"},
+    {KrvCreateTEDSAIStrainGageChan, "KrvCreateTEDSAIStrainGageChan", "KAPICreateTEDSAIStrainGageChan",
+     "minVal maxVal units:0x0981 leadWireResist initialBridgeVoltage excitSource:0x17F4 excitValue "
+     "customScaleName:trimmed"},
+    {KrvCreateTEDSAIForceBridgeChan, "KrvCreateTEDSAIForceBridgeChan", "KAPICreateTEDSAIForceBridgeChan",
+     "minVal maxVal units:0x2F75 voltageExcitSource:0x17F4 voltageExcitVal customScaleName:trimmed"},
+    {KrvCreateTEDSAIPressureBridgeChan, "KrvCreateTEDSAIPressureBridgeChan", "KAPICreateTEDSAIPressureBridgeChan",
+     "minVal maxVal units:0x2F76 voltageExcitSource:0x17F4 voltageExcitVal customScaleName:trimmed"},
+    {KrvCreateTEDSAITorqueBridgeChan, "KrvCreateTEDSAITorqueBridgeChan", "KAPICreateTEDSAITorqueBridgeChan",
+     "minVal maxVal units:0x2F77 voltageExcitSource:0x17F4 voltageExcitVal customScaleName:trimmed"},
+    {KrvCreateTEDSAIBridgeChan, "KrvCreateTEDSAIBridgeChan", "KAPICreateTEDSAIBridgeChan",
+     "minVal maxVal units:0x2F92 voltageExcitSource:0x17F4 voltageExcitVal customScaleName:trimmed"},
+    {KrvCreateTEDSAIVoltageChanWithExcit, "KrvCreateTEDSAIVoltageChanWithExcit", "KAPICreateTEDSAIVoltageChanWithExcit",
+     "terminalConfig:0x1097 minVal maxVal units:0x1094 excitSource:0x17F4 excitVal customScaleName:trimmed"},
+    {KrvCreateTEDSAIPosLVDTChan, "KrvCreateTEDSAIPosLVDTChan", "KAPICreateTEDSAIPosLVDTChan",
+     "minVal maxVal units:0x0910 voltageExcitSource:0x17F4 excitVal excitFreq ACExcitWireMode:0x18CD "
+     "customScaleName:trimmed"},
+    {KrvCreateTEDSAIPosRVDTChan, "KrvCreateTEDSAIPosRVDTChan", "KAPICreateTEDSAIPosRVDTChan",
+     "minVal maxVal units:0x0877 voltageExcitSource:0x17F4 excitVal excitFreq ACExcitWireMode:0x18CD "
+     "customScaleName:trimmed"},
+    {KrvCreateTEDSAIAccelChan, "KrvCreateTEDSAIAccelChan", "KAPICreateTEDSAIAccelChan",
+     "terminalConfig:0x1097 minVal maxVal units:0x0673 currentExcitSrc:0x17F4 excitVal customScaleName:trimmed"},
+    {KrvCreateTEDSAIForceIEPEChan, "KrvCreateTEDSAIForceIEPEChan", "KAPICreateTEDSAIForceIEPEChan",
+     "terminalConfig:0x1097 minVal maxVal units:0x2F75 currentExcitSrc:0x17F4 excitVal customScaleName:trimmed"},
+    {KrvCreateTEDSAIMicrophoneChan, "KrvCreateTEDSAIMicrophoneChan", "KAPICreateTEDSAIMicrophoneChan",
+     "terminalConfig:0x1097 units:0x1528 maxSndPressLevel currExcSrc:0x17F4 currExcVal customScaleName:trimmed"},
 };
 
 using AnalogInputCreators = LibraryTest;
@@ -213,6 +254,47 @@ TEST_F(Channels, OfARosetteComeInTwoListsWithLocalizedNames)
     korvo::journal().script("cpListToStringW", -1, 2);
     EXPECT_EQ(createRosette(nullptr, calculated), korvo::kErrorChannelNameInUse);
     EXPECT_THAT(tracedCall(), HasSubstr("gageOrientation:19=4.5, strainConfig"));
+    EXPECT_EQ(names.text() + calculated.text(), "");
+}
+
+TEST_F(Channels, OfARosetteAloneTraceTheirMeasurementsBetweenTheirTextsAndPassTheTextsInTheirOrder)
+{
+    using Type = tStrainGageRosetteMeasurementType;
+    const HostText calculated("stale");
+    const auto create = [&](HostArrayInput<Type> types) {
+        return KrvCreateAIStrainRosetteChannels(nullptr, refnum, " Dev1/in0:2 "_h, " G "_h, tStrainGageRosetteType{3},
+                                                4.5, types, names, calculated, error);
+    };
+    std::vector<Type> ten;
+    for (int32_t i = 1; i <= 10; ++i) {
+        ten.push_back(Type{i});
+    }
+
+    EXPECT_EQ(create(HostNumbers<Type>({Type{1}, Type{3}})), 0);
+    const std::vector calls = korvo::journal().take();
+    EXPECT_THAT(calls,
+                Contains(R"(KAPICreateStrainRosetteChannels(locked task, " Dev1/in0:2 ", " G ", 3, 4.5, [1, 3]))"));
+    EXPECT_THAT(calls, Contains(StartsWith("initializeChannelString(")).Times(1));
+    EXPECT_THAT(calls, Contains(R"(initializeChannelString("G0, G1, G2"))"));
+    EXPECT_EQ(
+        tracedCall(),
+        tracedOnTask("KrvCreateAIStrainRosetteChannels") +
+            R"(, channelNameIn:110=" Dev1/in0:2 ", )"
+            "rosetteMeasurements:102=[1, 3], rosetteMeasurements.size:3=2, "
+            R"(physicalChannelName:110=" G ", rosetteType:103={0x2FFE, 3}) -> )"
+            R"((rawChannelNamesOut:110="G0, G1, G2", calculatedChannelNamesOut:110="English 5.81, English 5.82", )"
+            R"(extendedErrorInfoForPeek:110="") = 0)");
+
+    // The trace shows the first eight measurements and the count of all; the framework gets all of them.
+    EXPECT_EQ(create(HostNumbers<Type>(ten)), korvo::kErrorChannelNameInUse);
+    EXPECT_THAT(korvo::journal().take("KAPI"), ElementsAre(HasSubstr("4.5, [1, 2, 3, 4, 5, 6, 7, 8, 9, 10])")));
+    EXPECT_THAT(tracedCall(), HasSubstr("rosetteMeasurements:102=[1, 2, 3, 4, 5, 6, 7, 8], "
+                                        "rosetteMeasurements.size:3=10, physicalChannelName"));
+
+    korvo::journal().script("cpListToStringW", -1, 2);
+    EXPECT_EQ(create(nullptr), korvo::kErrorChannelNameInUse);
+    EXPECT_THAT(tracedCall(), HasSubstr(R"(channelNameIn:110=" Dev1/in0:2 ", physicalChannelName:110=" G ", )"
+                                        "rosetteType:103={0x2FFE, 3}) -> "));
     EXPECT_EQ(names.text() + calculated.text(), "");
 }
 

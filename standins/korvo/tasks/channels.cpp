@@ -180,6 +180,21 @@ void KAPICreateAIRosetteStrainGageChan(tTask* task, tText physicalChannel, tText
     }
 }
 
+/// As the rosette strain gage creator, with the first text as the physical channels and the second as their names.
+void KAPICreateStrainRosetteChannels(tTask* task, tText firstText, tText secondText, tStrainGageRosetteType rosetteType,
+                                     double gageOrientation,
+                                     const tVector<tStrainGageRosetteMeasurementType>& measurementTypes,
+                                     iLocalizedStringResourceCallback* strings, tList<tWideString>& created,
+                                     tList<tWideString>& calculated, tStatus2& status)
+{
+    createAnalogInputs(status, task, firstText, secondText, created, rosetteType, gageOrientation, measurementTypes);
+    for (const tStrainGageRosetteMeasurementType type : measurementTypes) {
+        tWideString name;
+        strings->getLocalizedString(static_cast<uint32_t>(type), name, status);
+        deliver({std::u16string(name.view())}, calculated, status);
+    }
+}
+
 /// Defines a creator of analog inputs from its own parameters and, in parentheses, their names.
 #define UNPARENTHESIZED(...) __VA_ARGS__
 #define ANALOG_INPUT_CREATOR(function, names, ...)                                                                     \
@@ -220,5 +235,42 @@ ANALOG_INPUT_CREATOR(KAPICreateAIThrmstrChanVex, (a, b, c, d, e, f, g, h, i, j),
 ANALOG_INPUT_CREATOR(KAPICreateAIStrainGageChan, (a, b, c, d, e, f, g, h, i, j, k, l), double a, double b,
                      tStrainUnits c, tStrainGageBridgeType d, double e, double f, tExcitationSource g, double h,
                      double i, double j, double k, tText l)
+
+ANALOG_INPUT_CREATOR(KAPICreateTEDSAIVoltageChan, (a, b, c, d, e), tTerminalConfiguration a, double b, double c,
+                     tVoltageUnits d, tText e)
+ANALOG_INPUT_CREATOR(KAPICreateTEDSAICurrentChan, (a, b, c, d, e, f, g), tTerminalConfiguration a, double b, double c,
+                     tCurrentUnits d, tCurrentShuntResistorLocation e, double f, tText g)
+ANALOG_INPUT_CREATOR(KAPICreateTEDSAIThrmcplChan, (a, b, c, d, e, f), double a, double b, tTemperatureUnits c,
+                     tCJCSource d, double e, tText f)
+ANALOG_INPUT_CREATOR(KAPICreateTEDSAIRTDChan, (a, b, c, d, e, f), double a, double b, tTemperatureUnits c,
+                     tResistanceConfiguration d, tExcitationSource e, double f)
+ANALOG_INPUT_CREATOR(KAPICreateTEDSAIThrmstrChanIex, (a, b, c, d, e, f), double a, double b, tTemperatureUnits c,
+                     tResistanceConfiguration d, tExcitationSource e, double f)
+ANALOG_INPUT_CREATOR(KAPICreateTEDSAIThrmstrChanVex, (a, b, c, d, e, f, g), double a, double b, tTemperatureUnits c,
+                     tResistanceConfiguration d, tExcitationSource e, double f, double g)
+ANALOG_INPUT_CREATOR(KAPICreateTEDSAIResistanceChan, (a, b, c, d, e, f, g), double a, double b, tResistanceUnits c,
+                     tResistanceConfiguration d, tExcitationSource e, double f, tText g)
+ANALOG_INPUT_CREATOR(KAPICreateTEDSAIStrainGageChan, (a, b, c, d, e, f, g, h), double a, double b, tStrainUnits c,
+                     double d, double e, tExcitationSource f, double g, tText h)
+ANALOG_INPUT_CREATOR(KAPICreateTEDSAIForceBridgeChan, (a, b, c, d, e, f), double a, double b, tForceUnits c,
+                     tExcitationSource d, double e, tText f)
+ANALOG_INPUT_CREATOR(KAPICreateTEDSAIPressureBridgeChan, (a, b, c, d, e, f), double a, double b, tPressureUnits c,
+                     tExcitationSource d, double e, tText f)
+ANALOG_INPUT_CREATOR(KAPICreateTEDSAITorqueBridgeChan, (a, b, c, d, e, f), double a, double b, tTorqueUnits c,
+                     tExcitationSource d, double e, tText f)
+ANALOG_INPUT_CREATOR(KAPICreateTEDSAIBridgeChan, (a, b, c, d, e, f), double a, double b, tBridgeUnits c,
+                     tExcitationSource d, double e, tText f)
+ANALOG_INPUT_CREATOR(KAPICreateTEDSAIVoltageChanWithExcit, (a, b, c, d, e, f, g), tTerminalConfiguration a, double b,
+                     double c, tVoltageUnits d, tExcitationSource e, double f, tText g)
+ANALOG_INPUT_CREATOR(KAPICreateTEDSAIPosLVDTChan, (a, b, c, d, e, f, g, h), double a, double b, tLengthUnits c,
+                     tExcitationSource d, double e, double f, tACExcitWireMode g, tText h)
+ANALOG_INPUT_CREATOR(KAPICreateTEDSAIPosRVDTChan, (a, b, c, d, e, f, g, h), double a, double b, tAngleUnits c,
+                     tExcitationSource d, double e, double f, tACExcitWireMode g, tText h)
+ANALOG_INPUT_CREATOR(KAPICreateTEDSAIAccelChan, (a, b, c, d, e, f, g), tTerminalConfiguration a, double b, double c,
+                     tAccelUnits d, tExcitationSource e, double f, tText g)
+ANALOG_INPUT_CREATOR(KAPICreateTEDSAIForceIEPEChan, (a, b, c, d, e, f, g), tTerminalConfiguration a, double b, double c,
+                     tForceUnits d, tExcitationSource e, double f, tText g)
+ANALOG_INPUT_CREATOR(KAPICreateTEDSAIMicrophoneChan, (a, b, c, d, e, f), tTerminalConfiguration a,
+                     tSoundPressureUnits b, double c, tExcitationSource d, double e, tText f)
 
 } // namespace nVDMSAI100

@@ -5,23 +5,34 @@
 namespace nVDWBAI100 {
 namespace {
 
-/// As createChannel, for a function that also takes localized texts and fills a second list.
+/// As createChannel, for a function that also takes localized texts and fills a second list. `traced` holds the inputs
+/// in the order of the trace, `passed` those of the function.
+template <class Traced, class Function, class... Passed>
+int32_t createRosette(const tChannelRequest& request, tCalculatedChannels& calculated, const Traced& traced,
+                      Function& function, const Passed&... passed)
+{
+    tChannelCreation creation(request);
+    std::apply([&](const auto&... input) { creation.traceInputs(input...); }, traced);
+
+    if (creation.begin()) {
+        tLocalizedStringResourceCallback strings;
+        creation.create(function, passed..., Given{&strings}, Given{creation.createdNames()}, Given{calculated.names});
+        creation.deliverNames(&calculated);
+    }
+    return creation.finish(calculated);
+}
+
+/// The same, for a function that takes its arguments in the order of the trace.
 template <class Function, class... Arguments>
 int32_t createRosette(const tChannelRequest& request, HostStringHandle calculatedNamesOut, Function& function,
                       const Arguments&... arguments)
 {
     tCalculatedChannels calculated{{}, tStringOutput(calculatedNamesOut)};
-    tChannelCreation creation(request);
-    creation.traceInputs(arguments...);
-
-    if (creation.begin()) {
-        tLocalizedStringResourceCallback strings;
-        creation.create(function, arguments..., Given{&strings}, Given{creation.createdNames()},
-                        Given{calculated.names});
-        creation.deliverNames(&calculated);
-    }
-    return creation.finish(calculated);
+    return createRosette(request, calculated, std::tie(arguments...), function, arguments...);
 }
+
+/// The rosette's channels trace their measurements between their two texts.
+constexpr tChannelTexts kRosetteChannelTexts{.tracedAmongOwnInputs = true};
 
 } // namespace
 
@@ -62,6 +73,28 @@ int32_t KrvCreateAIRosetteStrainGageChan(const HostApplicationRef* application, 
         Enum{"excitSource", kExcitationSourceAttribute, excitSource}, Value{"excitValue", excitValue},
         Value{"gageFactor", gageFactor}, Value{"nominalGageResist", nominalGageResist},
         Value{"poissonRatio", poissonRatio});
+}
+
+/// Hands the framework the two texts as given, and traces the first as "channelNameIn". The gage orientation is not
+/// traced.
+int32_t KrvCreateAIStrainRosetteChannels(const HostApplicationRef* application, HostRefnum task,
+                                         HostStringInput firstChannelText, HostStringInput secondChannelText,
+                                         tStrainGageRosetteType rosetteType, double gageOrientation,
+                                         HostArrayInput<tStrainGageRosetteMeasurementType> rosetteMeasurements,
+                                         HostStringHandle rawChannelNamesOut,
+                                         HostStringHandle calculatedChannelNamesOut, HostStringHandle errorText)
+{
+    const Array measurements{"rosetteMeasurements", rosetteMeasurements, PeekTypeCode::kEnumArray,
+                             tArrayTracing{.elementsFirst = true}};
+    const Enum type{"rosetteType", kRosetteTypeAttribute, rosetteType};
+    tCalculatedChannels calculated{
+        {}, tStringOutput(calculatedChannelNamesOut), "rawChannelNamesOut", "calculatedChannelNamesOut"};
+    return createRosette({__func__, application, task, firstChannelText, secondChannelText, rawChannelNamesOut,
+                          errorText, kRosetteChannelTexts},
+                         calculated,
+                         std::tuple{Text{"channelNameIn", firstChannelText}, measurements,
+                                    Text{"physicalChannelName", secondChannelText}, type},
+                         KAPICreateStrainRosetteChannels, type, Given{gageOrientation}, measurements);
 }
 
 } // namespace nVDWBAI100

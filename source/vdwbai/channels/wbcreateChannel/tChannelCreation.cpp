@@ -10,6 +10,9 @@ namespace nVDWBAI100 {
 void tChannelRequest::trace(tCallTrace& trace) const
 {
     TaskName{getTaskForChannelCreation(application, task), TaskName::kKept}.trace(trace);
+    if (texts.tracedAmongOwnInputs) {
+        return;
+    }
 
     const Text physical{texts.physicalChannelLabel, physicalChannel};
     const Text name{texts.nameLabel, nameToAssign};
@@ -73,8 +76,7 @@ int32_t tChannelCreation::finish()
 
 int32_t tChannelCreation::finish(const tCalculatedChannels& calculated)
 {
-    return _call.finish(Text{"rawStrainChannelsOut", _namesOut.get()},
-                        Text{"calculatedRosetteChannelsOut", calculated.output.get()});
+    return _call.finish(Text{calculated.rawLabel, _namesOut.get()}, Text{calculated.label, calculated.output.get()});
 }
 
 } // namespace nVDWBAI100

@@ -16,6 +16,8 @@ struct tChannelTexts {
     const char* nameLabel = "channelNameIn";
     bool tracesPhysicalChannelFirst = false;
     bool convertsNameFirst = false;
+    /// Whether the creator traces the two texts among its own inputs, in place of right after the task.
+    bool tracedAmongOwnInputs = false;
 };
 
 inline constexpr tChannelTexts kUsualChannelTexts;
@@ -35,10 +37,12 @@ struct tChannelRequest {
     void trace(tCallTrace& trace) const;
 };
 
-/// The second list of a rosette, with its output.
+/// The second list of a rosette, with its output, and the names under which both outputs are traced.
 struct tCalculatedChannels {
     tList<tWideString> names;
     tStringOutput output;
+    const char* rawLabel = "rawStrainChannelsOut";
+    const char* label = "calculatedRosetteChannelsOut";
 };
 
 /// One call of a creator. Most need only `createChannel` below, which shows the order of the steps.
