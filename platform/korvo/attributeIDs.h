@@ -41,6 +41,26 @@ enum tAttributeID : uint32_t {
     kVoltageRMSUnitsAttribute = 0x17E2,
     kVoltageUnitsAttribute = 0x1094,
 
+    // Analog input: bridges, position, IEPE sensors and microphones.
+    kACExcitWireModeAttribute = 0x18CD,
+    kBridgeConfigAttribute = 0x0087,
+    kBridgeElectricalUnitsAttribute = 0x2F87,
+    kBridgePhysicalUnitsAttribute = 0x2F88,
+    kBridgeUnitsAttribute = 0x2F92,
+    kEddyCurrentProxProbeSensitivityUnitsAttribute = 0x2ABF,
+    kEddyCurrentProxProbeUnitsAttribute = 0x2AC0,
+    kForceIEPESensitivityUnitsAttribute = 0x2F81,
+    kForceUnitsAttribute = 0x2F75,
+    kLVDTSensitivityUnitsAttribute = 0x219A,
+    kLVDTUnitsAttribute = 0x0910,
+    kPressureUnitsAttribute = 0x2F76,
+    kRVDTSensitivityUnitsAttribute = 0x219B,
+    kRVDTUnitsAttribute = 0x0877,
+    kSoundPressureUnitsAttribute = 0x1528,
+    kTorqueUnitsAttribute = 0x2F77,
+    kVelocityIEPESensitivityUnitsAttribute = 0x2FF7,
+    kVelocityUnitsAttribute = 0x2FF4,
+
     // What a channel is configured with.
     kChannelDescriptionAttribute = 0x1826,
     kChannelMinimumAttribute = 0x1DDD,

@@ -39,6 +39,73 @@ const Creator kAnalogInputCreators[] = {
     {KrvCreateAIStrainGageChan, "KrvCreateAIStrainGageChan", "KAPICreateAIStrainGageChan",
      "minVal maxVal units:0x0981 strainConfig:0x0982 leadWireResist initialBridgeVoltage excitSource:0x17F4 excitValue "
      "gageFactor nominalGageResist poissonRatio customScaleName:trimmed"},
+    {KrvCreateAIForceBridgeTwoPointLinChan, "KrvCreateAIForceBridgeTwoPointLinChan",
+     "KAPICreateAIForceBridgeTwoPointLinChan",
+     "minVal maxVal units:0x2F75 bridgeConfig:0x0087 voltageExcitSource:0x17F4 voltageExcitVal nominalBridgeResistance "
+     "firstElectricalValue secondElectricalValue electricalUnits:0x2F87 firstPhysicalValue secondPhysicalValue "
+     "physicalUnits:0x2F88 customScaleName:trimmed"},
+    {KrvCreateAIForceBridgeTableChan, "KrvCreateAIForceBridgeTableChan", "KAPICreateAIForceBridgeTableChan",
+     "minVal maxVal units:0x2F75 bridgeConfig:0x0087 voltageExcitSource:0x17F4 voltageExcitVal nominalBridgeResistance "
+     "electricalValues:values electricalUnits:0x2F87 physicalValues:values physicalUnits:0x2F88 "
+     "customScaleName:trimmed"},
+    {KrvCreateAIForceBridgePolynomialChan, "KrvCreateAIForceBridgePolynomialChan",
+     "KAPICreateAIForceBridgePolynomialChan",
+     "minVal maxVal units:0x2F75 bridgeConfig:0x0087 voltageExcitSource:0x17F4 voltageExcitVal nominalBridgeResistance "
+     "forwardCoeffs:values reverseCoeffs:values electricalUnits:0x2F87 physicalUnits:0x2F88 customScaleName:trimmed"},
+    {KrvCreateAIPressureBridgeTwoPointLinChan, "KrvCreateAIPressureBridgeTwoPointLinChan",
+     "KAPICreateAIPressureBridgeTwoPointLinChan",
+     "minVal maxVal units:0x2F76 bridgeConfig:0x0087 voltageExcitSource:0x17F4 voltageExcitVal nominalBridgeResistance "
+     "firstElectricalValue secondElectricalValue electricalUnits:0x2F87 firstPhysicalValue secondPhysicalValue "
+     "physicalUnits:0x2F88 customScaleName:trimmed"},
+    {KrvCreateAIPressureBridgeTableChan, "KrvCreateAIPressureBridgeTableChan", "KAPICreateAIPressureBridgeTableChan",
+     "minVal maxVal units:0x2F76 bridgeConfig:0x0087 voltageExcitSource:0x17F4 voltageExcitVal nominalBridgeResistance "
+     "electricalValues:values electricalUnits:0x2F87 physicalValues:values physicalUnits:0x2F88 "
+     "customScaleName:trimmed"},
+    {KrvCreateAIPressureBridgePolynomialChan, "KrvCreateAIPressureBridgePolynomialChan",
+     "KAPICreateAIPressureBridgePolynomialChan",
+     "minVal maxVal units:0x2F76 bridgeConfig:0x0087 voltageExcitSource:0x17F4 voltageExcitVal nominalBridgeResistance "
+     "forwardCoeffs:values reverseCoeffs:values electricalUnits:0x2F87 physicalUnits:0x2F88 customScaleName:trimmed"},
+    {KrvCreateAITorqueBridgeTwoPointLinChan, "KrvCreateAITorqueBridgeTwoPointLinChan",
+     "KAPICreateAITorqueBridgeTwoPointLinChan",
+     "minVal maxVal units:0x2F77 bridgeConfig:0x0087 voltageExcitSource:0x17F4 voltageExcitVal nominalBridgeResistance "
+     "firstElectricalValue secondElectricalValue electricalUnits:0x2F87 firstPhysicalValue secondPhysicalValue "
+     "physicalUnits:0x2F88 customScaleName:trimmed"},
+    {KrvCreateAITorqueBridgeTableChan, "KrvCreateAITorqueBridgeTableChan", "KAPICreateAITorqueBridgeTableChan",
+     "minVal maxVal units:0x2F77 bridgeConfig:0x0087 voltageExcitSource:0x17F4 voltageExcitVal nominalBridgeResistance "
+     "electricalValues:values electricalUnits:0x2F87 physicalValues:values physicalUnits:0x2F88 "
+     "customScaleName:trimmed"},
+    {KrvCreateAITorqueBridgePolynomialChan, "KrvCreateAITorqueBridgePolynomialChan",
+     "KAPICreateAITorqueBridgePolynomialChan",
+     "minVal maxVal units:0x2F77 bridgeConfig:0x0087 voltageExcitSource:0x17F4 voltageExcitVal nominalBridgeResistance "
+     "forwardCoeffs:values reverseCoeffs:values electricalUnits:0x2F87 physicalUnits:0x2F88 customScaleName:trimmed"},
+    {KrvCreateAIVoltageChanWithExcit, "KrvCreateAIVoltageChanWithExcit", "KAPICreateAIVoltageChanWithExcit",
+     "terminalConfig:0x1097 minVal maxVal units:0x1094 bridgeConfig:0x0087 excitSource:0x17F4 excitVal "
+     "useExcitForScaling:flag customScaleName:trimmed"},
+    {KrvCreateAIBridgeChan, "KrvCreateAIBridgeChan", "KAPICreateAIBridgeChan",
+     "minVal maxVal units:0x2F92 bridgeConfig:0x0087 voltageExcitSource:0x17F4 voltageExcitVal nominalBridgeResistance "
+     "customScaleName:trimmed"},
+    {KrvCreateAITempBuiltInSensorChan, "KrvCreateAITempBuiltInSensorChan", "KAPICreateAITempBuiltInSensorChan",
+     "units:0x1033"},
+    {KrvCreateAIPosLVDTChan, "KrvCreateAIPosLVDTChan", "KAPICreateAIPosLVDTChan",
+     "minVal maxVal units:0x0910 sensitivity sensitivityUnits:0x219A voltageExcitSource:0x17F4 excitVal excitFreq "
+     "ACExcitWireMode:0x18CD customScaleName:trimmed"},
+    {KrvCreateAIPosRVDTChan, "KrvCreateAIPosRVDTChan", "KAPICreateAIPosRVDTChan",
+     "minVal maxVal units:0x0877 sensitivity sensitivityUnits:0x219B voltageExcitSource:0x17F4 excitVal excitFreq "
+     "ACExcitWireMode:0x18CD customScaleName:trimmed"},
+    {KrvCreateAIPosEddyCurrProxProbeChan, "KrvCreateAIPosEddyCurrProxProbeChan", "KAPICreateAIPosEddyCurrProxProbeChan",
+     "minVal maxVal units:0x2AC0 sensitivity sensitivityUnits:0x2ABF customScaleName:trimmed"},
+    {KrvCreateAIAccelChan, "KrvCreateAIAccelChan", "KAPICreateAIAccelChan",
+     "terminalConfig:0x1097 minVal maxVal units:0x0673 sensitivity sensitivityUnits:0x219C currentExcitSrc:0x17F4 "
+     "excitVal customScaleName:trimmed"},
+    {KrvCreateAIVelocityIEPEChan, "KrvCreateAIVelocityIEPEChan", "KAPICreateAIVelocityIEPEChan",
+     "terminalConfig:0x1097 minVal maxVal units:0x2FF4 sensitivity sensitivityUnits:0x2FF7 excitSrc:0x17F4 excitVal "
+     "customScaleName:trimmed"},
+    {KrvCreateAIForceIEPEChan, "KrvCreateAIForceIEPEChan", "KAPICreateAIForceIEPEChan",
+     "terminalConfig:0x1097 minVal maxVal units:0x2F75 sensitivity sensitivityUnits:0x2F81 currentExcitSrc:0x17F4 "
+     "excitVal customScaleName:trimmed"},
+    {KrvCreateAIMicrophoneChan, "KrvCreateAIMicrophoneChan", "KAPICreateAIMicrophoneChan",
+     "terminalConfig:0x1097 units:0x1528 micSensitivity maxSndPressLevel currExcSrc:0x17F4 currExcVal "
+     "customScaleName:trimmed"},
 };
 
 using AnalogInputCreators = LibraryTest;
