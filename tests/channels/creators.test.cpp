@@ -283,5 +283,45 @@ TEST_F(Channels, OfARosetteComeInTwoListsWithLocalizedNames)
     EXPECT_EQ(names.text() + calculated.text(), "");
 }
 
+TEST_F(Channels, OfABridgeTableTakeTheirValuesWholeAndTraceAtMostEight)
+{
+    std::vector<double> twenty;
+    for (double value = 1; value <= 20; ++value) {
+        twenty.push_back(value);
+    }
+    const HostNumbers<double> many(twenty);
+    const HostNumbers<double> none;
+    const HostNumbers<double> absent(nullptr);
+    const struct {
+        const HostNumbers<double>& electrical;
+        const HostNumbers<double>& physical;
+        std::string passed, traced;
+    } cases[] = {
+        {absent, none, "[], 8, []", "electricalUnits:103={0x2F87, 8}, physicalValues.size:3=0, physicalValues:20=[], "},
+        {many, absent, "[1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20], 8, []",
+         "electricalValues.size:3=20, electricalValues:20=[1, 2, 3, 4, 5, 6, 7, 8], electricalUnits:103={0x2F87, 8}, "},
+    };
+    int input = 0;
+    for (const auto& [electrical, physical, passed, traced] : cases) {
+        const std::string channel = "Dev1/in" + describe(input++);
+        EXPECT_EQ(KrvCreateAIForceBridgeTableChan(nullptr, refnum, HostText(channel), HostText(channel), 1.5, 2.5,
+                                                  tForceUnits{3}, tBridgeConfiguration{4}, tExcitationSource{5}, 6.5,
+                                                  7.5, electrical, tBridgeElectricalUnits{8}, physical,
+                                                  tBridgePhysicalUnits{9}, nullptr, names, error),
+                  0);
+        EXPECT_THAT(korvo::journal().take("KAPI"),
+                    ElementsAre("KAPICreateAIForceBridgeTableChan(locked task, " + describe(channel) + ", " +
+                                describe(channel) + ", 1.5, 2.5, 3, 4, 5, 6.5, 7.5, " + passed + R"(, 9, ""))"));
+        EXPECT_EQ(tracedCall(),
+                  tracedOnTask("KrvCreateAIForceBridgeTableChan") + ", channelNameIn:110=" + describe(channel) +
+                      ", physicalChannelName:110=" + describe(channel) +
+                      ", minVal:19=1.5, maxVal:19=2.5, units:103={0x2F75, 3}, bridgeConfig:103={0x0087, 4}, "
+                      "voltageExcitSource:103={0x17F4, 5}, "
+                      "voltageExcitVal:19=6.5, nominalBridgeResistance:19=7.5, " +
+                      traced + R"(physicalUnits:103={0x2F88, 9}, customScaleName:110="") -> (channelNamesOut:110=)" +
+                      describe(channel) + R"(, extendedErrorInfoForPeek:110="") = 0)");
+    }
+}
+
 } // namespace
 } // namespace nTest
