@@ -222,5 +222,138 @@ int32_t KrvCreateTEDSAIMicrophoneChan(const HostApplicationRef* application, Hos
                                       double maxSndPressLevel, tExcitationSource currExcSrc, double currExcVal,
                                       HostStringInput customScaleName, HostStringHandle channelNamesOut,
                                       HostStringHandle errorText);
+// Analog input: bridges, and voltages measured with excitation. A table or polynomial is passed as it is.
+
+int32_t KrvCreateAIForceBridgeTwoPointLinChan(
+    const HostApplicationRef* application, HostRefnum task, HostStringInput physicalChannel,
+    HostStringInput nameToAssign, double minVal, double maxVal, tForceUnits units, tBridgeConfiguration bridgeConfig,
+    tExcitationSource voltageExcitSource, double voltageExcitVal, double nominalBridgeResistance,
+    double firstElectricalValue, double secondElectricalValue, tBridgeElectricalUnits electricalUnits,
+    double firstPhysicalValue, double secondPhysicalValue, tBridgePhysicalUnits physicalUnits,
+    HostStringInput customScaleName, HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateAIPressureBridgeTwoPointLinChan(
+    const HostApplicationRef* application, HostRefnum task, HostStringInput physicalChannel,
+    HostStringInput nameToAssign, double minVal, double maxVal, tPressureUnits units, tBridgeConfiguration bridgeConfig,
+    tExcitationSource voltageExcitSource, double voltageExcitVal, double nominalBridgeResistance,
+    double firstElectricalValue, double secondElectricalValue, tBridgeElectricalUnits electricalUnits,
+    double firstPhysicalValue, double secondPhysicalValue, tBridgePhysicalUnits physicalUnits,
+    HostStringInput customScaleName, HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateAITorqueBridgeTwoPointLinChan(
+    const HostApplicationRef* application, HostRefnum task, HostStringInput physicalChannel,
+    HostStringInput nameToAssign, double minVal, double maxVal, tTorqueUnits units, tBridgeConfiguration bridgeConfig,
+    tExcitationSource voltageExcitSource, double voltageExcitVal, double nominalBridgeResistance,
+    double firstElectricalValue, double secondElectricalValue, tBridgeElectricalUnits electricalUnits,
+    double firstPhysicalValue, double secondPhysicalValue, tBridgePhysicalUnits physicalUnits,
+    HostStringInput customScaleName, HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateAIForceBridgeTableChan(const HostApplicationRef* application, HostRefnum task,
+                                        HostStringInput physicalChannel, HostStringInput nameToAssign, double minVal,
+                                        double maxVal, tForceUnits units, tBridgeConfiguration bridgeConfig,
+                                        tExcitationSource voltageExcitSource, double voltageExcitVal,
+                                        double nominalBridgeResistance, HostArrayInput<double> electricalValues,
+                                        tBridgeElectricalUnits electricalUnits, HostArrayInput<double> physicalValues,
+                                        tBridgePhysicalUnits physicalUnits, HostStringInput customScaleName,
+                                        HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateAIPressureBridgeTableChan(const HostApplicationRef* application, HostRefnum task,
+                                           HostStringInput physicalChannel, HostStringInput nameToAssign, double minVal,
+                                           double maxVal, tPressureUnits units, tBridgeConfiguration bridgeConfig,
+                                           tExcitationSource voltageExcitSource, double voltageExcitVal,
+                                           double nominalBridgeResistance, HostArrayInput<double> electricalValues,
+                                           tBridgeElectricalUnits electricalUnits,
+                                           HostArrayInput<double> physicalValues, tBridgePhysicalUnits physicalUnits,
+                                           HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                                           HostStringHandle errorText);
+int32_t KrvCreateAITorqueBridgeTableChan(const HostApplicationRef* application, HostRefnum task,
+                                         HostStringInput physicalChannel, HostStringInput nameToAssign, double minVal,
+                                         double maxVal, tTorqueUnits units, tBridgeConfiguration bridgeConfig,
+                                         tExcitationSource voltageExcitSource, double voltageExcitVal,
+                                         double nominalBridgeResistance, HostArrayInput<double> electricalValues,
+                                         tBridgeElectricalUnits electricalUnits, HostArrayInput<double> physicalValues,
+                                         tBridgePhysicalUnits physicalUnits, HostStringInput customScaleName,
+                                         HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateAIForceBridgePolynomialChan(const HostApplicationRef* application, HostRefnum task,
+                                             HostStringInput physicalChannel, HostStringInput nameToAssign,
+                                             double minVal, double maxVal, tForceUnits units,
+                                             tBridgeConfiguration bridgeConfig, tExcitationSource voltageExcitSource,
+                                             double voltageExcitVal, double nominalBridgeResistance,
+                                             HostArrayInput<double> forwardCoeffs, HostArrayInput<double> reverseCoeffs,
+                                             tBridgeElectricalUnits electricalUnits, tBridgePhysicalUnits physicalUnits,
+                                             HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                                             HostStringHandle errorText);
+int32_t KrvCreateAIPressureBridgePolynomialChan(
+    const HostApplicationRef* application, HostRefnum task, HostStringInput physicalChannel,
+    HostStringInput nameToAssign, double minVal, double maxVal, tPressureUnits units, tBridgeConfiguration bridgeConfig,
+    tExcitationSource voltageExcitSource, double voltageExcitVal, double nominalBridgeResistance,
+    HostArrayInput<double> forwardCoeffs, HostArrayInput<double> reverseCoeffs, tBridgeElectricalUnits electricalUnits,
+    tBridgePhysicalUnits physicalUnits, HostStringInput customScaleName, HostStringHandle channelNamesOut,
+    HostStringHandle errorText);
+int32_t KrvCreateAITorqueBridgePolynomialChan(
+    const HostApplicationRef* application, HostRefnum task, HostStringInput physicalChannel,
+    HostStringInput nameToAssign, double minVal, double maxVal, tTorqueUnits units, tBridgeConfiguration bridgeConfig,
+    tExcitationSource voltageExcitSource, double voltageExcitVal, double nominalBridgeResistance,
+    HostArrayInput<double> forwardCoeffs, HostArrayInput<double> reverseCoeffs, tBridgeElectricalUnits electricalUnits,
+    tBridgePhysicalUnits physicalUnits, HostStringInput customScaleName, HostStringHandle channelNamesOut,
+    HostStringHandle errorText);
+int32_t KrvCreateAIVoltageChanWithExcit(const HostApplicationRef* application, HostRefnum task,
+                                        HostStringInput physicalChannel, HostStringInput nameToAssign,
+                                        tTerminalConfiguration terminalConfig, double minVal, double maxVal,
+                                        tVoltageUnits units, tBridgeConfiguration bridgeConfig,
+                                        tExcitationSource excitSource, double excitVal, uint32_t useExcitForScaling,
+                                        HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                                        HostStringHandle errorText);
+int32_t KrvCreateAIBridgeChan(const HostApplicationRef* application, HostRefnum task, HostStringInput physicalChannel,
+                              HostStringInput nameToAssign, double minVal, double maxVal, tBridgeUnits units,
+                              tBridgeConfiguration bridgeConfig, tExcitationSource voltageExcitSource,
+                              double voltageExcitVal, double nominalBridgeResistance, HostStringInput customScaleName,
+                              HostStringHandle channelNamesOut, HostStringHandle errorText);
+
+// Analog input: position, IEPE sensors, microphones and the device's own temperature sensor.
+
+int32_t KrvCreateAITempBuiltInSensorChan(const HostApplicationRef* application, HostRefnum task,
+                                         HostStringInput physicalChannel, HostStringInput nameToAssign,
+                                         tTemperatureUnits units, HostStringHandle channelNamesOut,
+                                         HostStringHandle errorText);
+int32_t KrvCreateAIPosLVDTChan(const HostApplicationRef* application, HostRefnum task, HostStringInput physicalChannel,
+                               HostStringInput nameToAssign, double minVal, double maxVal, tLengthUnits units,
+                               double sensitivity, tLVDTSensitivityUnits sensitivityUnits,
+                               tExcitationSource voltageExcitSource, double excitVal, double excitFreq,
+                               tACExcitWireMode ACExcitWireMode, HostStringInput customScaleName,
+                               HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateAIPosRVDTChan(const HostApplicationRef* application, HostRefnum task, HostStringInput physicalChannel,
+                               HostStringInput nameToAssign, double minVal, double maxVal, tAngleUnits units,
+                               double sensitivity, tRVDTSensitivityUnits sensitivityUnits,
+                               tExcitationSource voltageExcitSource, double excitVal, double excitFreq,
+                               tACExcitWireMode ACExcitWireMode, HostStringInput customScaleName,
+                               HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateAIPosEddyCurrProxProbeChan(const HostApplicationRef* application, HostRefnum task,
+                                            HostStringInput physicalChannel, HostStringInput nameToAssign,
+                                            double minVal, double maxVal, tLengthUnits units, double sensitivity,
+                                            tEddyCurrentProxProbeSensitivityUnits sensitivityUnits,
+                                            HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                                            HostStringHandle errorText);
+int32_t KrvCreateAIAccelChan(const HostApplicationRef* application, HostRefnum task, HostStringInput physicalChannel,
+                             HostStringInput nameToAssign, tTerminalConfiguration terminalConfig, double minVal,
+                             double maxVal, tAccelUnits units, double sensitivity,
+                             tAccelSensitivityUnits sensitivityUnits, tExcitationSource currentExcitSrc,
+                             double excitVal, HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                             HostStringHandle errorText);
+int32_t KrvCreateAIVelocityIEPEChan(const HostApplicationRef* application, HostRefnum task,
+                                    HostStringInput physicalChannel, HostStringInput nameToAssign,
+                                    tTerminalConfiguration terminalConfig, double minVal, double maxVal,
+                                    tVelocityUnits units, double sensitivity,
+                                    tVelocityIEPESensorSensitivityUnits sensitivityUnits, tExcitationSource excitSrc,
+                                    double excitVal, HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                                    HostStringHandle errorText);
+int32_t KrvCreateAIForceIEPEChan(const HostApplicationRef* application, HostRefnum task,
+                                 HostStringInput physicalChannel, HostStringInput nameToAssign,
+                                 tTerminalConfiguration terminalConfig, double minVal, double maxVal, tForceUnits units,
+                                 double sensitivity, tForceIEPESensorSensitivityUnits sensitivityUnits,
+                                 tExcitationSource currentExcitSrc, double excitVal, HostStringInput customScaleName,
+                                 HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateAIMicrophoneChan(const HostApplicationRef* application, HostRefnum task,
+                                  HostStringInput physicalChannel, HostStringInput nameToAssign,
+                                  tTerminalConfiguration terminalConfig, tSoundPressureUnits units,
+                                  double micSensitivity, double maxSndPressLevel, tExcitationSource currExcSrc,
+                                  double currExcVal, HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                                  HostStringHandle errorText);
 }
 } // namespace nVDWBAI100

@@ -52,6 +52,61 @@ tChannelCreator<double, double, tStrainUnits, tStrainGageBridgeType, double, dou
                 double, double, tText>
     KAPICreateAIStrainGageChan;
 
+// Bridges, and voltages measured with excitation. A table or a polynomial comes as two vectors of values.
+
+using tValues = const tVector<double>&;
+
+template <class Units>
+using tTwoPointBridgeCreator =
+    tChannelCreator<double, double, Units, tBridgeConfiguration, tExcitationSource, double, double, double, double,
+                    tBridgeElectricalUnits, double, double, tBridgePhysicalUnits, tText>;
+template <class Units>
+using tTableBridgeCreator =
+    tChannelCreator<double, double, Units, tBridgeConfiguration, tExcitationSource, double, double, tValues,
+                    tBridgeElectricalUnits, tValues, tBridgePhysicalUnits, tText>;
+template <class Units>
+using tPolynomialBridgeCreator =
+    tChannelCreator<double, double, Units, tBridgeConfiguration, tExcitationSource, double, double, tValues, tValues,
+                    tBridgeElectricalUnits, tBridgePhysicalUnits, tText>;
+
+tTwoPointBridgeCreator<tForceUnits> KAPICreateAIForceBridgeTwoPointLinChan;
+tTwoPointBridgeCreator<tPressureUnits> KAPICreateAIPressureBridgeTwoPointLinChan;
+tTwoPointBridgeCreator<tTorqueUnits> KAPICreateAITorqueBridgeTwoPointLinChan;
+tTableBridgeCreator<tForceUnits> KAPICreateAIForceBridgeTableChan;
+tTableBridgeCreator<tPressureUnits> KAPICreateAIPressureBridgeTableChan;
+tTableBridgeCreator<tTorqueUnits> KAPICreateAITorqueBridgeTableChan;
+tPolynomialBridgeCreator<tForceUnits> KAPICreateAIForceBridgePolynomialChan;
+tPolynomialBridgeCreator<tPressureUnits> KAPICreateAIPressureBridgePolynomialChan;
+tPolynomialBridgeCreator<tTorqueUnits> KAPICreateAITorqueBridgePolynomialChan;
+tChannelCreator<tTerminalConfiguration, double, double, tVoltageUnits, tBridgeConfiguration, tExcitationSource, double,
+                uint32_t, tText>
+    KAPICreateAIVoltageChanWithExcit;
+tChannelCreator<double, double, tBridgeUnits, tBridgeConfiguration, tExcitationSource, double, double, tText>
+    KAPICreateAIBridgeChan;
+
+// Position, IEPE sensors, microphones and the device's own temperature sensor.
+
+tChannelCreator<tTemperatureUnits> KAPICreateAITempBuiltInSensorChan;
+tChannelCreator<double, double, tLengthUnits, double, tLVDTSensitivityUnits, tExcitationSource, double, double,
+                tACExcitWireMode, tText>
+    KAPICreateAIPosLVDTChan;
+tChannelCreator<double, double, tAngleUnits, double, tRVDTSensitivityUnits, tExcitationSource, double, double,
+                tACExcitWireMode, tText>
+    KAPICreateAIPosRVDTChan;
+tChannelCreator<double, double, tLengthUnits, double, tEddyCurrentProxProbeSensitivityUnits, tText>
+    KAPICreateAIPosEddyCurrProxProbeChan;
+tChannelCreator<tTerminalConfiguration, double, double, tAccelUnits, double, tAccelSensitivityUnits, tExcitationSource,
+                double, tText>
+    KAPICreateAIAccelChan;
+tChannelCreator<tTerminalConfiguration, double, double, tVelocityUnits, double, tVelocityIEPESensorSensitivityUnits,
+                tExcitationSource, double, tText>
+    KAPICreateAIVelocityIEPEChan;
+tChannelCreator<tTerminalConfiguration, double, double, tForceUnits, double, tForceIEPESensorSensitivityUnits,
+                tExcitationSource, double, tText>
+    KAPICreateAIForceIEPEChan;
+tChannelCreator<tTerminalConfiguration, tSoundPressureUnits, double, double, tExcitationSource, double, tText>
+    KAPICreateAIMicrophoneChan;
+
 /// Makes the raw strain channels and the channels that are calculated from them.
 void KAPICreateAIRosetteStrainGageChan(tTask* task, tText physicalChannel, tText nameToAssign, double minVal,
                                        double maxVal, tStrainGageRosetteType rosetteType, double gageOrientation,

@@ -9,8 +9,8 @@
 
 namespace nTest {
 
-/// Makes a creator's own parameters one after the other: 11, 12 and so on for whole numbers, 1.5, 2.5 for doubles, and
-/// " s1 ", " s2 " for texts.
+/// Makes a creator's own parameters one after the other: 11, 12 and so on for whole numbers, 1.5, 2.5 for doubles,
+/// [1.25, 1.75], [2.25, 2.75] for arrays of doubles, and " s1 ", " s2 " for texts.
 class CreatorArguments {
 public:
     template <class T>
@@ -21,6 +21,8 @@ public:
             return _texts.emplace_back(" s" + describe(position) + ' ');
         } else if constexpr (std::is_same_v<T, HostStringHandle>) {
             return _texts.emplace_back();
+        } else if constexpr (std::is_same_v<T, HostArrayInput<double>>) {
+            return _arrays.emplace_back(std::vector{position + 0.25, position + 0.75});
         } else if constexpr (std::is_same_v<T, double>) {
             return position + 0.5;
         } else {
@@ -31,11 +33,13 @@ public:
 private:
     size_t _made = 0;
     std::deque<HostText> _texts;
+    std::deque<HostNumbers<double>> _arrays;
 };
 
 struct Creator {
     /// `parameters` lists the creator's own by their trace names. A name alone is a double; otherwise a colon and one
-    /// of these follow: the attribute ID of an enumerated value, a double's other type code, "flag", "text", "trimmed".
+    /// of these follow: the attribute ID of an enumerated value, a double's other type code, "flag", "values" (an
+    /// array of doubles), "text", "trimmed".
     template <class... Rest>
     Creator(int32_t (*function)(const HostApplicationRef*, HostRefnum, HostStringInput, HostStringInput, Rest...),
             std::string tracedAs, std::string calls, std::string parameters, bool isPhysicalChannelFirst = false)
@@ -77,6 +81,10 @@ struct Creator {
         const std::string text = " s" + describe(position) + ' ';
         if (kind.starts_with("0x")) {
             return {":103={" + kind + ", " + whole + '}', whole};
+        }
+        if (kind == "values") {
+            const std::string values = '[' + describe(position + 0.25) + ", " + describe(position + 0.75) + ']';
+            return {".size:3=2, " + parameter.substr(0, parameter.find(':')) + ":20=" + values, values};
         }
         if (kind == "flag") {
             return {":21/4=" + whole, whole};

@@ -80,6 +80,73 @@ const Creator kAnalogInputCreators[] = {
      "terminalConfig:0x1097 minVal maxVal units:0x2F75 currentExcitSrc:0x17F4 excitVal customScaleName:trimmed"},
     {KrvCreateTEDSAIMicrophoneChan, "KrvCreateTEDSAIMicrophoneChan", "KAPICreateTEDSAIMicrophoneChan",
      "terminalConfig:0x1097 units:0x1528 maxSndPressLevel currExcSrc:0x17F4 currExcVal customScaleName:trimmed"},
+    {KrvCreateAIForceBridgeTwoPointLinChan, "KrvCreateAIForceBridgeTwoPointLinChan",
+     "KAPICreateAIForceBridgeTwoPointLinChan",
+     "minVal maxVal units:0x2F75 bridgeConfig:0x0087 voltageExcitSource:0x17F4 voltageExcitVal nominalBridgeResistance "
+     "firstElectricalValue secondElectricalValue electricalUnits:0x2F87 firstPhysicalValue secondPhysicalValue "
+     "physicalUnits:0x2F88 customScaleName:trimmed"},
+    {KrvCreateAIForceBridgeTableChan, "KrvCreateAIForceBridgeTableChan", "KAPICreateAIForceBridgeTableChan",
+     "minVal maxVal units:0x2F75 bridgeConfig:0x0087 voltageExcitSource:0x17F4 voltageExcitVal nominalBridgeResistance "
+     "electricalValues:values electricalUnits:0x2F87 physicalValues:values physicalUnits:0x2F88 "
+     "customScaleName:trimmed"},
+    {KrvCreateAIForceBridgePolynomialChan, "KrvCreateAIForceBridgePolynomialChan",
+     "KAPICreateAIForceBridgePolynomialChan",
+     "minVal maxVal units:0x2F75 bridgeConfig:0x0087 voltageExcitSource:0x17F4 voltageExcitVal nominalBridgeResistance "
+     "forwardCoeffs:values reverseCoeffs:values electricalUnits:0x2F87 physicalUnits:0x2F88 customScaleName:trimmed"},
+    {KrvCreateAIPressureBridgeTwoPointLinChan, "KrvCreateAIPressureBridgeTwoPointLinChan",
+     "KAPICreateAIPressureBridgeTwoPointLinChan",
+     "minVal maxVal units:0x2F76 bridgeConfig:0x0087 voltageExcitSource:0x17F4 voltageExcitVal nominalBridgeResistance "
+     "firstElectricalValue secondElectricalValue electricalUnits:0x2F87 firstPhysicalValue secondPhysicalValue "
+     "physicalUnits:0x2F88 customScaleName:trimmed"},
+    {KrvCreateAIPressureBridgeTableChan, "KrvCreateAIPressureBridgeTableChan", "KAPICreateAIPressureBridgeTableChan",
+     "minVal maxVal units:0x2F76 bridgeConfig:0x0087 voltageExcitSource:0x17F4 voltageExcitVal nominalBridgeResistance "
+     "electricalValues:values electricalUnits:0x2F87 physicalValues:values physicalUnits:0x2F88 "
+     "customScaleName:trimmed"},
+    {KrvCreateAIPressureBridgePolynomialChan, "KrvCreateAIPressureBridgePolynomialChan",
+     "KAPICreateAIPressureBridgePolynomialChan",
+     "minVal maxVal units:0x2F76 bridgeConfig:0x0087 voltageExcitSource:0x17F4 voltageExcitVal nominalBridgeResistance "
+     "forwardCoeffs:values reverseCoeffs:values electricalUnits:0x2F87 physicalUnits:0x2F88 customScaleName:trimmed"},
+    {KrvCreateAITorqueBridgeTwoPointLinChan, "KrvCreateAITorqueBridgeTwoPointLinChan",
+     "KAPICreateAITorqueBridgeTwoPointLinChan",
+     "minVal maxVal units:0x2F77 bridgeConfig:0x0087 voltageExcitSource:0x17F4 voltageExcitVal nominalBridgeResistance "
+     "firstElectricalValue secondElectricalValue electricalUnits:0x2F87 firstPhysicalValue secondPhysicalValue "
+     "physicalUnits:0x2F88 customScaleName:trimmed"},
+    {KrvCreateAITorqueBridgeTableChan, "KrvCreateAITorqueBridgeTableChan", "KAPICreateAITorqueBridgeTableChan",
+     "minVal maxVal units:0x2F77 bridgeConfig:0x0087 voltageExcitSource:0x17F4 voltageExcitVal nominalBridgeResistance "
+     "electricalValues:values electricalUnits:0x2F87 physicalValues:values physicalUnits:0x2F88 "
+     "customScaleName:trimmed"},
+    {KrvCreateAITorqueBridgePolynomialChan, "KrvCreateAITorqueBridgePolynomialChan",
+     "KAPICreateAITorqueBridgePolynomialChan",
+     "minVal maxVal units:0x2F77 bridgeConfig:0x0087 voltageExcitSource:0x17F4 voltageExcitVal nominalBridgeResistance "
+     "forwardCoeffs:values reverseCoeffs:values electricalUnits:0x2F87 physicalUnits:0x2F88 customScaleName:trimmed"},
+    {KrvCreateAIVoltageChanWithExcit, "KrvCreateAIVoltageChanWithExcit", "KAPICreateAIVoltageChanWithExcit",
+     "terminalConfig:0x1097 minVal maxVal units:0x1094 bridgeConfig:0x0087 excitSource:0x17F4 excitVal "
+     "useExcitForScaling:flag customScaleName:trimmed"},
+    {KrvCreateAIBridgeChan, "KrvCreateAIBridgeChan", "KAPICreateAIBridgeChan",
+     "minVal maxVal units:0x2F92 bridgeConfig:0x0087 voltageExcitSource:0x17F4 voltageExcitVal nominalBridgeResistance "
+     "customScaleName:trimmed"},
+    {KrvCreateAITempBuiltInSensorChan, "KrvCreateAITempBuiltInSensorChan", "KAPICreateAITempBuiltInSensorChan",
+     "units:0x1033"},
+    {KrvCreateAIPosLVDTChan, "KrvCreateAIPosLVDTChan", "KAPICreateAIPosLVDTChan",
+     "minVal maxVal units:0x0910 sensitivity sensitivityUnits:0x219A voltageExcitSource:0x17F4 excitVal excitFreq "
+     "ACExcitWireMode:0x18CD customScaleName:trimmed"},
+    {KrvCreateAIPosRVDTChan, "KrvCreateAIPosRVDTChan", "KAPICreateAIPosRVDTChan",
+     "minVal maxVal units:0x0877 sensitivity sensitivityUnits:0x219B voltageExcitSource:0x17F4 excitVal excitFreq "
+     "ACExcitWireMode:0x18CD customScaleName:trimmed"},
+    {KrvCreateAIPosEddyCurrProxProbeChan, "KrvCreateAIPosEddyCurrProxProbeChan", "KAPICreateAIPosEddyCurrProxProbeChan",
+     "minVal maxVal units:0x2AC0 sensitivity sensitivityUnits:0x2ABF customScaleName:trimmed"},
+    {KrvCreateAIAccelChan, "KrvCreateAIAccelChan", "KAPICreateAIAccelChan",
+     "terminalConfig:0x1097 minVal maxVal units:0x0673 sensitivity sensitivityUnits:0x219C currentExcitSrc:0x17F4 "
+     "excitVal customScaleName:trimmed"},
+    {KrvCreateAIVelocityIEPEChan, "KrvCreateAIVelocityIEPEChan", "KAPICreateAIVelocityIEPEChan",
+     "terminalConfig:0x1097 minVal maxVal units:0x2FF4 sensitivity sensitivityUnits:0x2FF7 excitSrc:0x17F4 excitVal "
+     "customScaleName:trimmed"},
+    {KrvCreateAIForceIEPEChan, "KrvCreateAIForceIEPEChan", "KAPICreateAIForceIEPEChan",
+     "terminalConfig:0x1097 minVal maxVal units:0x2F75 sensitivity sensitivityUnits:0x2F81 currentExcitSrc:0x17F4 "
+     "excitVal customScaleName:trimmed"},
+    {KrvCreateAIMicrophoneChan, "KrvCreateAIMicrophoneChan", "KAPICreateAIMicrophoneChan",
+     "terminalConfig:0x1097 units:0x1528 micSensitivity maxSndPressLevel currExcSrc:0x17F4 currExcVal "
+     "customScaleName:trimmed"},
 };
 
 using AnalogInputCreators = LibraryTest;
@@ -296,6 +363,46 @@ TEST_F(Channels, OfARosetteAloneTraceTheirMeasurementsBetweenTheirTextsAndPassTh
     EXPECT_THAT(tracedCall(), HasSubstr(R"(channelNameIn:110=" Dev1/in0:2 ", physicalChannelName:110=" G ", )"
                                         "rosetteType:103={0x2FFE, 3}) -> "));
     EXPECT_EQ(names.text() + calculated.text(), "");
+}
+
+TEST_F(Channels, OfABridgeTableTakeTheirValuesWholeAndTraceAtMostEight)
+{
+    std::vector<double> twenty;
+    for (double value = 1; value <= 20; ++value) {
+        twenty.push_back(value);
+    }
+    const HostNumbers<double> many(twenty);
+    const HostNumbers<double> none;
+    const HostNumbers<double> absent(nullptr);
+    const struct {
+        const HostNumbers<double>& electrical;
+        const HostNumbers<double>& physical;
+        std::string passed, traced;
+    } cases[] = {
+        {absent, none, "[], 8, []", "electricalUnits:103={0x2F87, 8}, physicalValues.size:3=0, physicalValues:20=[], "},
+        {many, absent, "[1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20], 8, []",
+         "electricalValues.size:3=20, electricalValues:20=[1, 2, 3, 4, 5, 6, 7, 8], electricalUnits:103={0x2F87, 8}, "},
+    };
+    int input = 0;
+    for (const auto& [electrical, physical, passed, traced] : cases) {
+        const std::string channel = "Dev1/in" + describe(input++);
+        EXPECT_EQ(KrvCreateAIForceBridgeTableChan(nullptr, refnum, HostText(channel), HostText(channel), 1.5, 2.5,
+                                                  tForceUnits{3}, tBridgeConfiguration{4}, tExcitationSource{5}, 6.5,
+                                                  7.5, electrical, tBridgeElectricalUnits{8}, physical,
+                                                  tBridgePhysicalUnits{9}, nullptr, names, error),
+                  0);
+        EXPECT_THAT(korvo::journal().take("KAPI"),
+                    ElementsAre("KAPICreateAIForceBridgeTableChan(locked task, " + describe(channel) + ", " +
+                                describe(channel) + ", 1.5, 2.5, 3, 4, 5, 6.5, 7.5, " + passed + R"(, 9, ""))"));
+        EXPECT_EQ(tracedCall(),
+                  tracedOnTask("KrvCreateAIForceBridgeTableChan") + ", channelNameIn:110=" + describe(channel) +
+                      ", physicalChannelName:110=" + describe(channel) +
+                      ", minVal:19=1.5, maxVal:19=2.5, units:103={0x2F75, 3}, bridgeConfig:103={0x0087, 4}, "
+                      "voltageExcitSource:103={0x17F4, 5}, "
+                      "voltageExcitVal:19=6.5, nominalBridgeResistance:19=7.5, " +
+                      traced + R"(physicalUnits:103={0x2F88, 9}, customScaleName:110="") -> (channelNamesOut:110=)" +
+                      describe(channel) + R"(, extendedErrorInfoForPeek:110="") = 0)");
+    }
 }
 
 } // namespace

@@ -272,5 +272,59 @@ ANALOG_INPUT_CREATOR(KAPICreateTEDSAIForceIEPEChan, (a, b, c, d, e, f, g), tTerm
                      tForceUnits d, tExcitationSource e, double f, tText g)
 ANALOG_INPUT_CREATOR(KAPICreateTEDSAIMicrophoneChan, (a, b, c, d, e, f), tTerminalConfiguration a,
                      tSoundPressureUnits b, double c, tExcitationSource d, double e, tText f)
+// Bridges, and voltages measured with excitation.
+ANALOG_INPUT_CREATOR(KAPICreateAIForceBridgeTwoPointLinChan, (a, b, c, d, e, f, g, h, i, j, k, l, m, n), double a,
+                     double b, tForceUnits c, tBridgeConfiguration d, tExcitationSource e, double f, double g, double h,
+                     double i, tBridgeElectricalUnits j, double k, double l, tBridgePhysicalUnits m, tText n)
+ANALOG_INPUT_CREATOR(KAPICreateAIPressureBridgeTwoPointLinChan, (a, b, c, d, e, f, g, h, i, j, k, l, m, n), double a,
+                     double b, tPressureUnits c, tBridgeConfiguration d, tExcitationSource e, double f, double g,
+                     double h, double i, tBridgeElectricalUnits j, double k, double l, tBridgePhysicalUnits m, tText n)
+ANALOG_INPUT_CREATOR(KAPICreateAITorqueBridgeTwoPointLinChan, (a, b, c, d, e, f, g, h, i, j, k, l, m, n), double a,
+                     double b, tTorqueUnits c, tBridgeConfiguration d, tExcitationSource e, double f, double g,
+                     double h, double i, tBridgeElectricalUnits j, double k, double l, tBridgePhysicalUnits m, tText n)
+ANALOG_INPUT_CREATOR(KAPICreateAIForceBridgeTableChan, (a, b, c, d, e, f, g, h, i, j, k, l), double a, double b,
+                     tForceUnits c, tBridgeConfiguration d, tExcitationSource e, double f, double g, tValues h,
+                     tBridgeElectricalUnits i, tValues j, tBridgePhysicalUnits k, tText l)
+ANALOG_INPUT_CREATOR(KAPICreateAIPressureBridgeTableChan, (a, b, c, d, e, f, g, h, i, j, k, l), double a, double b,
+                     tPressureUnits c, tBridgeConfiguration d, tExcitationSource e, double f, double g, tValues h,
+                     tBridgeElectricalUnits i, tValues j, tBridgePhysicalUnits k, tText l)
+ANALOG_INPUT_CREATOR(KAPICreateAITorqueBridgeTableChan, (a, b, c, d, e, f, g, h, i, j, k, l), double a, double b,
+                     tTorqueUnits c, tBridgeConfiguration d, tExcitationSource e, double f, double g, tValues h,
+                     tBridgeElectricalUnits i, tValues j, tBridgePhysicalUnits k, tText l)
+ANALOG_INPUT_CREATOR(KAPICreateAIForceBridgePolynomialChan, (a, b, c, d, e, f, g, h, i, j, k, l), double a, double b,
+                     tForceUnits c, tBridgeConfiguration d, tExcitationSource e, double f, double g, tValues h,
+                     tValues i, tBridgeElectricalUnits j, tBridgePhysicalUnits k, tText l)
+ANALOG_INPUT_CREATOR(KAPICreateAIPressureBridgePolynomialChan, (a, b, c, d, e, f, g, h, i, j, k, l), double a, double b,
+                     tPressureUnits c, tBridgeConfiguration d, tExcitationSource e, double f, double g, tValues h,
+                     tValues i, tBridgeElectricalUnits j, tBridgePhysicalUnits k, tText l)
+ANALOG_INPUT_CREATOR(KAPICreateAITorqueBridgePolynomialChan, (a, b, c, d, e, f, g, h, i, j, k, l), double a, double b,
+                     tTorqueUnits c, tBridgeConfiguration d, tExcitationSource e, double f, double g, tValues h,
+                     tValues i, tBridgeElectricalUnits j, tBridgePhysicalUnits k, tText l)
+ANALOG_INPUT_CREATOR(KAPICreateAIVoltageChanWithExcit, (a, b, c, d, e, f, g, h, i), tTerminalConfiguration a, double b,
+                     double c, tVoltageUnits d, tBridgeConfiguration e, tExcitationSource f, double g, uint32_t h,
+                     tText i)
+ANALOG_INPUT_CREATOR(KAPICreateAIBridgeChan, (a, b, c, d, e, f, g, h), double a, double b, tBridgeUnits c,
+                     tBridgeConfiguration d, tExcitationSource e, double f, double g, tText h)
+
+// Position, IEPE sensors, microphones and the device's own temperature sensor.
+ANALOG_INPUT_CREATOR(KAPICreateAITempBuiltInSensorChan, (a), tTemperatureUnits a)
+ANALOG_INPUT_CREATOR(KAPICreateAIPosLVDTChan, (a, b, c, d, e, f, g, h, i, j), double a, double b, tLengthUnits c,
+                     double d, tLVDTSensitivityUnits e, tExcitationSource f, double g, double h, tACExcitWireMode i,
+                     tText j)
+ANALOG_INPUT_CREATOR(KAPICreateAIPosRVDTChan, (a, b, c, d, e, f, g, h, i, j), double a, double b, tAngleUnits c,
+                     double d, tRVDTSensitivityUnits e, tExcitationSource f, double g, double h, tACExcitWireMode i,
+                     tText j)
+ANALOG_INPUT_CREATOR(KAPICreateAIPosEddyCurrProxProbeChan, (a, b, c, d, e, f), double a, double b, tLengthUnits c,
+                     double d, tEddyCurrentProxProbeSensitivityUnits e, tText f)
+ANALOG_INPUT_CREATOR(KAPICreateAIAccelChan, (a, b, c, d, e, f, g, h, i), tTerminalConfiguration a, double b, double c,
+                     tAccelUnits d, double e, tAccelSensitivityUnits f, tExcitationSource g, double h, tText i)
+ANALOG_INPUT_CREATOR(KAPICreateAIVelocityIEPEChan, (a, b, c, d, e, f, g, h, i), tTerminalConfiguration a, double b,
+                     double c, tVelocityUnits d, double e, tVelocityIEPESensorSensitivityUnits f, tExcitationSource g,
+                     double h, tText i)
+ANALOG_INPUT_CREATOR(KAPICreateAIForceIEPEChan, (a, b, c, d, e, f, g, h, i), tTerminalConfiguration a, double b,
+                     double c, tForceUnits d, double e, tForceIEPESensorSensitivityUnits f, tExcitationSource g,
+                     double h, tText i)
+ANALOG_INPUT_CREATOR(KAPICreateAIMicrophoneChan, (a, b, c, d, e, f, g), tTerminalConfiguration a, tSoundPressureUnits b,
+                     double c, double d, tExcitationSource e, double f, tText g)
 
 } // namespace nVDMSAI100

@@ -192,7 +192,7 @@ int32_t KrvCreateTEDSAIPosLVDTChan(const HostApplicationRef* application, HostRe
 {
     return createChannel({__func__, application, task, physicalChannel, nameToAssign, channelNamesOut, errorText},
                          KAPICreateTEDSAIPosLVDTChan, Value{"minVal", minVal}, Value{"maxVal", maxVal},
-                         Enum{"units", kLengthUnitsAttribute, units},
+                         Enum{"units", kLVDTUnitsAttribute, units},
                          Enum{"voltageExcitSource", kExcitationSourceAttribute, voltageExcitSource},
                          Value{"excitVal", excitVal}, Value{"excitFreq", excitFreq},
                          Enum{"ACExcitWireMode", kACExcitWireModeAttribute, ACExcitWireMode},
@@ -208,7 +208,7 @@ int32_t KrvCreateTEDSAIPosRVDTChan(const HostApplicationRef* application, HostRe
 {
     return createChannel({__func__, application, task, physicalChannel, nameToAssign, channelNamesOut, errorText},
                          KAPICreateTEDSAIPosRVDTChan, Value{"minVal", minVal}, Value{"maxVal", maxVal},
-                         Enum{"units", kAngleUnitsAttribute, units},
+                         Enum{"units", kRVDTUnitsAttribute, units},
                          Enum{"voltageExcitSource", kExcitationSourceAttribute, voltageExcitSource},
                          Value{"excitVal", excitVal}, Value{"excitFreq", excitFreq},
                          Enum{"ACExcitWireMode", kACExcitWireModeAttribute, ACExcitWireMode},
