@@ -41,6 +41,9 @@ enum tAttributeID : uint32_t {
     kVoltageRMSUnitsAttribute = 0x17E2,
     kVoltageUnitsAttribute = 0x1094,
 
+    // Custom scales.
+    kPreScaledUnitsAttribute = 0x18F7,
+
     // What a channel is configured with.
     kChannelDescriptionAttribute = 0x1826,
     kChannelMinimumAttribute = 0x1DDD,

@@ -28,6 +28,7 @@ enum class tStrainUnits : int32_t {};
 enum class tTemperatureUnits : int32_t {};
 enum class tTerminalConfiguration : int32_t {};
 enum class tThermocoupleType : int32_t {};
+enum class tUnitsPreScaled : int32_t {};
 enum class tVoltageUnits : int32_t {};
 
 enum class tAcquisitionType : int32_t {
