@@ -5,6 +5,7 @@
 #include <vdwbai/channels.h>
 #include <vdwbai/module.h>
 #include <vdwbai/reads.h>
+#include <vdwbai/scales.h>
 #include <vdwbai/tasks.h>
 #include <vdwbai/timing.h>
 #include <vdwbai/utilities.h>

@@ -60,6 +60,8 @@ enum tAttributeID : uint32_t {
     kTorqueUnitsAttribute = 0x2F77,
     kVelocityIEPESensitivityUnitsAttribute = 0x2FF7,
     kVelocityUnitsAttribute = 0x2FF4,
+    // Custom scales.
+    kPreScaledUnitsAttribute = 0x18F7,
 
     // What a channel is configured with.
     kChannelDescriptionAttribute = 0x1826,

@@ -45,6 +45,7 @@ enum class tThermocoupleType : int32_t {};
 enum class tTorqueUnits : int32_t {};
 enum class tVelocityIEPESensorSensitivityUnits : int32_t {};
 enum class tVelocityUnits : int32_t {};
+enum class tUnitsPreScaled : int32_t {};
 enum class tVoltageUnits : int32_t {};
 
 enum class tAcquisitionType : int32_t {

@@ -108,6 +108,10 @@ void addToStore(const std::string& location, const std::string& text);
 /// In the same form.
 std::string describeStore(const std::string& location);
 
+/// The scale of that name in the store at `location`, as its kind and its values in the order in which it was made,
+/// then "saved" with the author and flags once it is saved; the empty text when there is none.
+std::string describeScale(const std::string& location, const std::string& name);
+
 /// The unscaled sample `index` of Dev1/in`input`: a triangle wave, higher and faster from each input to the next.
 inline int16_t analogCounts(uint32_t input, uint64_t index)
 {

@@ -46,6 +46,12 @@ inline const std::map<std::string, Recipe> kRecipes = {
     {"KrvWriteNChan1Samp1DU8Port", {.digitalOutputs = {"Dev1/port0", "Dev1/port2"}}},
     {"KrvWriteNChan1Samp1Line1DBool", {.digitalOutputs = {"Dev1/port2/line0", "Dev1/port2/line1"}}},
     {"KrvWriteNChan1SampNLine2DBool", {.digitalOutputs = {"Dev1/port2/line0:1"}}},
+    // The usual text names no scale, so there is nothing to save or delete.
+    {"KrvDeleteScaleConfig", {.code = -290010}},
+    {"KrvSaveScale", {.code = -290010}},
+    {"KrvSaveScale130", {.code = -290010}},
+    {"KrvSaveScale140", {.code = -290010}},
+    {"KrvSaveScaleConfig", {.code = -290010}},
     {"SetWBRTTLSIndex", {.numbers = {{0, 0xFFFFFFFF}}}},
 };
 

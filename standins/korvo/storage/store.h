@@ -11,6 +11,7 @@ namespace nStandIn::korvo {
 
 constexpr tStorageClass kChannelClass{1};
 constexpr tStorageClass kDeviceClass{2};
+constexpr tStorageClass kScaleClass{3};
 
 /// The attribute of a saved channel that holds its physical channel.
 constexpr uint32_t kPhysicalChannelAttribute = 1;

@@ -1,0 +1,80 @@
+// Keeping a scale in its store and removing it, all through one body.
+#include "channels/wbcreateScale/scaleName.h"
+
+#include <vdwbai/scales.h>
+
+#include <korvo/scales.h>
+
+namespace nVDWBAI100 {
+namespace {
+
+using tSaveWithThreeFlags = void(const tWideString&, tWideString&, const tWideString&, uint32_t, uint32_t, uint32_t,
+                                 tStatus2&);
+using tSaveWithFourFlags = void(const tWideString&, tWideString&, const tWideString&, uint32_t, uint32_t, uint32_t,
+                                uint32_t, tStatus2&);
+
+template <class Function, class... Arguments>
+int32_t saveScale(const char* traceName, const ScaleName& name, HostStringHandle errorText, Function& function,
+                  const Arguments&... arguments)
+{
+    return callWithoutTask(traceName, errorText, function, name, arguments...);
+}
+
+/// What the three saves share after the name.
+struct tSaving {
+    HostStringInput saveAs;
+    HostStringInput author;
+    uint32_t overwriteMode;
+    uint32_t allowInteractiveEditing;
+    uint32_t allowInteractiveDeletion;
+};
+
+template <class Function, class... Fourth>
+int32_t saveScaleAs(const char* traceName, const ScaleName& name, const tSaving& saving, HostStringHandle errorText,
+                    Function& function, const Fourth&... fourth)
+{
+    return saveScale(traceName, name, errorText, function, Text{"saveAs", saving.saveAs, kTrimmed},
+                     Text{"author", saving.author}, Flag("overwriteMode", saving.overwriteMode),
+                     Flag("allowInteractiveEditing", saving.allowInteractiveEditing),
+                     Flag("allowInteractiveDeletion", saving.allowInteractiveDeletion), fourth...);
+}
+
+} // namespace
+
+int32_t KrvSaveScaleConfig(HostStringInput scaleName, HostStringHandle errorText)
+{
+    return saveScale(__func__, {kDefaultStore, scaleName}, errorText, KAPISaveScaleConfig);
+}
+
+int32_t KrvDeleteScaleConfig(HostStringInput scaleName, HostStringHandle errorText)
+{
+    return saveScale(__func__, {kDefaultStore, scaleName}, errorText, KAPIDeleteScaleConfig);
+}
+
+int32_t KrvSaveScale(HostStringInput scaleName, HostStringInput saveAs, HostStringInput author, uint32_t overwriteMode,
+                     uint32_t allowInteractiveEditing, uint32_t allowInteractiveDeletion, HostStringHandle errorText)
+{
+    return saveScaleAs(__func__, {kDefaultStore, scaleName},
+                       {saveAs, author, overwriteMode, allowInteractiveEditing, allowInteractiveDeletion}, errorText,
+                       static_cast<tSaveWithThreeFlags&>(KAPISaveScale));
+}
+
+int32_t KrvSaveScale130(HostStringInput scaleName, HostStringInput saveAs, HostStringInput author,
+                        uint32_t overwriteMode, uint32_t allowInteractiveEditing, uint32_t allowInteractiveDeletion,
+                        uint32_t isSavedFromAPI, HostStringHandle errorText)
+{
+    return saveScaleAs(__func__, {kDefaultStore, scaleName},
+                       {saveAs, author, overwriteMode, allowInteractiveEditing, allowInteractiveDeletion}, errorText,
+                       static_cast<tSaveWithFourFlags&>(KAPISaveScale), Flag("isSavedFromAPI", isSavedFromAPI));
+}
+
+int32_t KrvSaveScale140(const HostApplicationRef* application, HostStringInput scaleName, HostStringInput saveAs,
+                        HostStringInput author, uint32_t overwriteMode, uint32_t allowInteractiveEditing,
+                        uint32_t allowInteractiveDeletion, HostStringHandle errorText)
+{
+    return saveScaleAs(__func__, {{true, application}, scaleName},
+                       {saveAs, author, overwriteMode, allowInteractiveEditing, allowInteractiveDeletion}, errorText,
+                       static_cast<tSaveWithFourFlags&>(KAPISaveScale), Given{uint32_t{1}});
+}
+
+} // namespace nVDWBAI100

@@ -1,0 +1,27 @@
+// A scale's name may carry the store that the scale belongs to: the name, then "::||::URL=" and the store's location,
+// or "::||::hostname=" and a host.
+#pragma once
+
+#include "frame/status/status.h"
+
+#include <vdwbai/types.h>
+
+#include <korvo/containers.h>
+
+namespace nVDWBAI100 {
+
+/// What every name that carries a target holds.
+inline constexpr std::u16string_view kTargetMark = u"::||::";
+
+/// Whether the name carries a target already, whatever the case of its letters.
+bool hasTarget(std::u16string_view name);
+
+/// Appends "::||::URL=" and the location of the application's store, which may be empty. A failed look-up of the
+/// location leaves the name as it was, and the failure in the status.
+void decorateScaleName(const HostApplicationRef* application, tWideString& name, tStatus2& status);
+
+/// Cuts a name at its first target marker. A name without one is all name, with an empty target. `plain` may be
+/// `decorated` itself.
+void splitDecoratedName(const tWideString& decorated, tWideString& target, tWideString& plain, tStatus2& status);
+
+} // namespace nVDWBAI100
