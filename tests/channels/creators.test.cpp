@@ -250,6 +250,83 @@ TEST_F(Channels, OfAnyTypeTraceTheirUsageIfTheyHaveOne)
     }
 }
 
+TEST_F(Channels, OfDigitalLinesAreOnePerLineOnlyForTheFirstGrouping)
+{
+    const struct {
+        decltype(&KrvCreateDIChan) create;
+        std::string traceName, functions;
+    } creators[] = {{KrvCreateDIChan, "KrvCreateDIChan", "KAPICreateDI"},
+                    {KrvCreateDOChan, "KrvCreateDOChan", "KAPICreateDO"}};
+    const struct {
+        uint32_t grouping;
+        std::string function, traced, names;
+    } cases[] = {
+        {0, "LineChan", "SingleLinePerChannel", "L0, L1"},
+        {1, "PortChan", "MultipleLinesPerChannel", "L"},
+        {2, "PortChan", "", "L"},
+    };
+    for (const auto& [create, traceName, functions] : creators) {
+        for (const auto& [grouping, function, traced, channelNames] : cases) {
+            const HostRefnum lines = newTask("U");
+            watch();
+            EXPECT_EQ(create(nullptr, lines, "Dev1/port0/line0:1"_h, "L"_h, tLineGrouping{grouping}, names, error), 0);
+            EXPECT_EQ(names.text(), channelNames);
+            EXPECT_THAT(korvo::journal().take("KAPI"),
+                        ElementsAre(functions + function + R"((locked task, "Dev1/port0/line0:1", "L"))"));
+            EXPECT_EQ(tracedCall(),
+                      traceName + R"((taskName:110="U")" +
+                          R"(, channelNameIn:110="L", lines:110="Dev1/port0/line0:1", lineGroupingType:110=)" +
+                          describe(traced) + R"() -> (channelNamesOut:110=)" + describe(channelNames) +
+                          R"(, extendedErrorInfoForPeek:110="") = 0)");
+            KrvDestroyTask110(lines, nullptr);
+        }
+    }
+}
+
+TEST_F(Channels, OfCountedTicksTakeASingleSourceTerminal)
+{
+    using Create = std::function<int32_t(HostRefnum, HostStringInput, HostStringHandle)>;
+    const Create ticksIn = [&](HostRefnum target, HostStringInput source, HostStringHandle failure) {
+        return KrvCreateCIPulseChanTicks(nullptr, target, "Dev1/counter0"_h, nullptr, source, 1.5, 2.5, names, failure);
+    };
+    const Create ticksOut = [&](HostRefnum target, HostStringInput source, HostStringHandle failure) {
+        return KrvCreateCOPulseChanTicks(nullptr, target, "Dev1/counter0"_h, nullptr, source, tLevel{3}, 4, 5, 6, names,
+                                         failure);
+    };
+    const struct {
+        Create create;
+        std::string function, attribute;
+    } creators[] = {{ticksIn, "KAPICreateCIPulseChanTicks", "0x0143"},
+                    {ticksOut, "KAPICreateCOPulseChanTicks", "0x0339"}};
+    const struct {
+        std::string given;
+        int32_t code;
+        std::string passed;
+    } cases[] = {
+        {"PFI0, PFI1", -200098, ""},
+        {" /Dev1/PFI0\t", 0, "/Dev1/PFI0"},
+        {"", 0, ""},
+    };
+    for (const auto& [create, function, attribute] : creators) {
+        for (const auto& [given, code, passed] : cases) {
+            const HostRefnum target = newTask("U");
+            watch();
+            const HostText failure("old");
+            EXPECT_EQ(create(target, HostText(given), failure), code);
+            EXPECT_EQ(names.text(), code ? "" : "Dev1/counter0");
+            EXPECT_THAT(failure.text(),
+                        code ? HasSubstr("Attribute: " + attribute + "\nNumber of names: 2\n") : HasSubstr("old"));
+            const auto calls = korvo::journal().take("KAPI");
+            EXPECT_EQ(calls.size(), code ? 0U : 1U);
+            EXPECT_THAT(calls,
+                        Each(StartsWith(function + R"((locked task, "Dev1/counter0", "", )" + describe(passed))));
+            EXPECT_THAT(tracedCall(),
+                        HasSubstr(R"(, counter:110="Dev1/counter0", sourceTerminal:110=)" + describe(given) + ", "));
+            KrvDestroyTask110(target, nullptr);
+        }
+    }
+}
+
 TEST_F(Channels, OfARosetteComeInTwoListsWithLocalizedNames)
 {
     using Type = tStrainGageRosetteMeasurementType;
