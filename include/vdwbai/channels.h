@@ -355,5 +355,109 @@ int32_t KrvCreateAIMicrophoneChan(const HostApplicationRef* application, HostRef
                                   double micSensitivity, double maxSndPressLevel, tExcitationSource currExcSrc,
                                   double currExcVal, HostStringInput customScaleName, HostStringHandle channelNamesOut,
                                   HostStringHandle errorText);
+
+// Analog output.
+
+int32_t KrvCreateAOVoltageChan(const HostApplicationRef* application, HostRefnum task, HostStringInput physicalChannel,
+                               HostStringInput nameToAssign, tTerminalConfiguration terminalConfig, double minVal,
+                               double maxVal, tVoltageUnits units, HostStringInput customScaleName,
+                               HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateAOCurrentChan(const HostApplicationRef* application, HostRefnum task, HostStringInput physicalChannel,
+                               HostStringInput nameToAssign, double minVal, double maxVal, tCurrentUnits units,
+                               HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                               HostStringHandle errorText);
+int32_t KrvCreateAOFuncGenChan(const HostApplicationRef* application, HostRefnum task, HostStringInput physicalChannel,
+                               HostStringInput nameToAssign, tFuncGenType type, double frequency, double amplitude,
+                               double offset, HostStringHandle channelNamesOut, HostStringHandle errorText);
+
+// Digital lines. A grouping of 0 makes a channel of each line, any other value one channel of all of them.
+
+int32_t KrvCreateDIChan(const HostApplicationRef* application, HostRefnum task, HostStringInput lines,
+                        HostStringInput nameToAssign, tLineGrouping lineGrouping, HostStringHandle channelNamesOut,
+                        HostStringHandle errorText);
+int32_t KrvCreateDOChan(const HostApplicationRef* application, HostRefnum task, HostStringInput lines,
+                        HostStringInput nameToAssign, tLineGrouping lineGrouping, HostStringHandle channelNamesOut,
+                        HostStringHandle errorText);
+
+// Counter input.
+
+int32_t KrvCreateCIFreqChan(const HostApplicationRef* application, HostRefnum task, HostStringInput counter,
+                            HostStringInput nameToAssign, double minVal, double maxVal, tFrequencyUnits units,
+                            tEdge startingEdge, tCounterFrequencyMethod measMethod, double measTime, uint32_t divisor,
+                            HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                            HostStringHandle errorText);
+int32_t KrvCreateCIPeriodChan(const HostApplicationRef* application, HostRefnum task, HostStringInput counter,
+                              HostStringInput nameToAssign, double minVal, double maxVal, tTimeUnits units,
+                              tEdge startingEdge, tCounterFrequencyMethod measMethod, double measTime, uint32_t divisor,
+                              HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                              HostStringHandle errorText);
+int32_t KrvCreateCICountEdgesChan(const HostApplicationRef* application, HostRefnum task, HostStringInput counter,
+                                  HostStringInput nameToAssign, tEdge edge, uint32_t initialCount,
+                                  tCountDirection countDirection, HostStringHandle channelNamesOut,
+                                  HostStringHandle errorText);
+int32_t KrvCreateCIDutyCycleChan(const HostApplicationRef* application, HostRefnum task, HostStringInput counter,
+                                 HostStringInput nameToAssign, double minFreq, double maxFreq, tEdge startingEdge,
+                                 HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                                 HostStringHandle errorText);
+int32_t KrvCreateCIPulseWidthChan(const HostApplicationRef* application, HostRefnum task, HostStringInput counter,
+                                  HostStringInput nameToAssign, double minVal, double maxVal, tTimeUnits units,
+                                  tEdge startingEdge, HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                                  HostStringHandle errorText);
+int32_t KrvCreateCISemiPeriodChan(const HostApplicationRef* application, HostRefnum task, HostStringInput counter,
+                                  HostStringInput nameToAssign, double minVal, double maxVal, tTimeUnits units,
+                                  HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                                  HostStringHandle errorText);
+int32_t KrvCreateCITwoEdgeSepChan(const HostApplicationRef* application, HostRefnum task, HostStringInput counter,
+                                  HostStringInput nameToAssign, double minVal, double maxVal, tTimeUnits units,
+                                  tEdge firstEdge, tEdge secondEdge, HostStringInput customScaleName,
+                                  HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateCILinEncoderChan(const HostApplicationRef* application, HostRefnum task, HostStringInput counter,
+                                  HostStringInput nameToAssign, tEncoderType decodingType, uint32_t ZidxEnable,
+                                  double ZidxVal, tEncoderZIndexPhase ZidxPhase, tLengthUnits units,
+                                  double distPerPulse, double initialPos, HostStringInput customScaleName,
+                                  HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateCIAngEncoderChan(const HostApplicationRef* application, HostRefnum task, HostStringInput counter,
+                                  HostStringInput nameToAssign, tEncoderType decodingType, uint32_t ZidxEnable,
+                                  double ZidxVal, tEncoderZIndexPhase ZidxPhase, tAngleUnits units,
+                                  uint32_t pulsesPerRev, double initialAngle, HostStringInput customScaleName,
+                                  HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateCILinVelocityChan(const HostApplicationRef* application, HostRefnum task, HostStringInput counter,
+                                   HostStringInput nameToAssign, double minVal, double maxVal,
+                                   tEncoderType decodingType, tVelocityUnits units, double distPerPulse,
+                                   HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                                   HostStringHandle errorText);
+int32_t KrvCreateCIAngVelocityChan(const HostApplicationRef* application, HostRefnum task, HostStringInput counter,
+                                   HostStringInput nameToAssign, double minVal, double maxVal,
+                                   tEncoderType decodingType, tAngularVelocityUnits units, uint32_t pulsesPerRev,
+                                   HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                                   HostStringHandle errorText);
+int32_t KrvCreateCIGPSTimestampChan(const HostApplicationRef* application, HostRefnum task, HostStringInput counter,
+                                    HostStringInput nameToAssign, tTimeUnits units, tGpsSignalType syncMethod,
+                                    HostStringInput customScaleName, HostStringHandle channelNamesOut,
+                                    HostStringHandle errorText);
+int32_t KrvCreateCIPulseChanFreq(const HostApplicationRef* application, HostRefnum task, HostStringInput counter,
+                                 HostStringInput nameToAssign, double minVal, double maxVal, tFrequencyUnits units,
+                                 HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateCIPulseChanTime(const HostApplicationRef* application, HostRefnum task, HostStringInput counter,
+                                 HostStringInput nameToAssign, double minVal, double maxVal, tTimeUnits units,
+                                 HostStringHandle channelNamesOut, HostStringHandle errorText);
+int32_t KrvCreateCIPulseChanTicks(const HostApplicationRef* application, HostRefnum task, HostStringInput counter,
+                                  HostStringInput nameToAssign, HostStringInput sourceTerminal, double minVal,
+                                  double maxVal, HostStringHandle channelNamesOut, HostStringHandle errorText);
+
+// Counter output.
+
+int32_t KrvCreateCOPulseChanFreq(const HostApplicationRef* application, HostRefnum task, HostStringInput counter,
+                                 HostStringInput nameToAssign, tFrequencyUnits units, tLevel idleState,
+                                 double initialDelay, double freq, double dutyCycle, HostStringHandle channelNamesOut,
+                                 HostStringHandle errorText);
+int32_t KrvCreateCOPulseChanTime(const HostApplicationRef* application, HostRefnum task, HostStringInput counter,
+                                 HostStringInput nameToAssign, tTimeUnits units, tLevel idleState, double initialDelay,
+                                 double lowTime, double highTime, HostStringHandle channelNamesOut,
+                                 HostStringHandle errorText);
+int32_t KrvCreateCOPulseChanTicks(const HostApplicationRef* application, HostRefnum task, HostStringInput counter,
+                                  HostStringInput nameToAssign, HostStringInput sourceTerminal, tLevel idleState,
+                                  uint32_t initialDelay, uint32_t lowTicks, uint32_t highTicks,
+                                  HostStringHandle channelNamesOut, HostStringHandle errorText);
 }
 } // namespace nVDWBAI100

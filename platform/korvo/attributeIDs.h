@@ -63,6 +63,45 @@ enum tAttributeID : uint32_t {
     // Custom scales.
     kPreScaledUnitsAttribute = 0x18F7,
 
+    // Analog output.
+    kOutputVoltageUnitsAttribute = 0x1184,
+    kOutputCurrentUnitsAttribute = 0x1109,
+    kFuncGenTypeAttribute = 0x2A18,
+
+    // Counter input: each kind of measurement keeps its settings in attributes of its own.
+    kFrequencyMeasurementUnitsAttribute = 0x18A1,
+    kFrequencyStartingEdgeAttribute = 0x0799,
+    kFrequencyMeasurementMethodAttribute = 0x0144,
+    kPeriodUnitsAttribute = 0x18A3,
+    kPeriodStartingEdgeAttribute = 0x0852,
+    kPeriodMeasurementMethodAttribute = 0x192C,
+    kCountEdgesActiveEdgeAttribute = 0x0697,
+    kCountEdgesDirectionAttribute = 0x0696,
+    kDutyCycleStartingEdgeAttribute = 0x3092,
+    kPulseWidthUnitsAttribute = 0x0823,
+    kPulseWidthStartingEdgeAttribute = 0x0825,
+    kSemiPeriodUnitsAttribute = 0x18AF,
+    kTwoEdgeSeparationUnitsAttribute = 0x18AC,
+    kTwoEdgeSeparationFirstEdgeAttribute = 0x0833,
+    kTwoEdgeSeparationSecondEdgeAttribute = 0x0834,
+    kEncoderDecodingTypeAttribute = 0x21E6,
+    kEncoderZIndexPhaseAttribute = 0x0889,
+    kLinearEncoderUnitsAttribute = 0x18A9,
+    kAngularEncoderUnitsAttribute = 0x18A6,
+    kLinearVelocityUnitsAttribute = 0x30DA,
+    kAngularVelocityUnitsAttribute = 0x30D8,
+    kGpsTimestampUnitsAttribute = 0x22B3,
+    kGpsSyncMethodAttribute = 0x1092,
+    kPulseFrequencyUnitsAttribute = 0x2F0B,
+    kPulseTimeUnitsAttribute = 0x2F13,
+    kPulseTicksSourceTerminalAttribute = 0x0143,
+
+    // Counter output.
+    kPulseOutputFrequencyUnitsAttribute = 0x18D5,
+    kPulseOutputTimeUnitsAttribute = 0x18D6,
+    kPulseOutputIdleStateAttribute = 0x1170,
+    kPulseOutputTicksSourceTerminalAttribute = 0x0339,
+
     // What a channel is configured with.
     kChannelDescriptionAttribute = 0x1826,
     kChannelMinimumAttribute = 0x1DDD,

@@ -106,6 +106,39 @@ tChannelCreator<tTerminalConfiguration, double, double, tForceUnits, double, tFo
     KAPICreateAIForceIEPEChan;
 tChannelCreator<tTerminalConfiguration, tSoundPressureUnits, double, double, tExcitationSource, double, tText>
     KAPICreateAIMicrophoneChan;
+tChannelCreator<tTerminalConfiguration, double, double, tVoltageUnits, tText> KAPICreateAOVoltageChan;
+tChannelCreator<double, double, tCurrentUnits, tText> KAPICreateAOCurrentChan;
+tChannelCreator<tFuncGenType, double, double, double> KAPICreateAOFuncGenChan;
+
+/// A line creator makes one channel per line; a port creator one channel of all the lines given.
+tChannelCreator<> KAPICreateDILineChan;
+tChannelCreator<> KAPICreateDIPortChan;
+tChannelCreator<> KAPICreateDOLineChan;
+tChannelCreator<> KAPICreateDOPortChan;
+
+tChannelCreator<double, double, tFrequencyUnits, tEdge, tCounterFrequencyMethod, double, uint32_t, tText>
+    KAPICreateCIFreqChan;
+tChannelCreator<double, double, tTimeUnits, tEdge, tCounterFrequencyMethod, double, uint32_t, tText>
+    KAPICreateCIPeriodChan;
+tChannelCreator<tEdge, uint32_t, tCountDirection> KAPICreateCICountEdgesChan;
+tChannelCreator<double, double, tEdge, tText> KAPICreateCIDutyCycleChan;
+tChannelCreator<double, double, tTimeUnits, tEdge, tText> KAPICreateCIPulseWidthChan;
+tChannelCreator<double, double, tTimeUnits, tText> KAPICreateCISemiPeriodChan;
+tChannelCreator<double, double, tTimeUnits, tEdge, tEdge, tText> KAPICreateCITwoEdgeSepChan;
+tChannelCreator<tEncoderType, uint32_t, double, tEncoderZIndexPhase, tLengthUnits, double, double, tText>
+    KAPICreateCILinEncoderChan;
+tChannelCreator<tEncoderType, uint32_t, double, tEncoderZIndexPhase, tAngleUnits, uint32_t, double, tText>
+    KAPICreateCIAngEncoderChan;
+tChannelCreator<double, double, tEncoderType, tVelocityUnits, double, tText> KAPICreateCILinVelocityChan;
+tChannelCreator<double, double, tEncoderType, tAngularVelocityUnits, uint32_t, tText> KAPICreateCIAngVelocityChan;
+tChannelCreator<tTimeUnits, tGpsSignalType, tText> KAPICreateCIGPSTimestampChan;
+tChannelCreator<double, double, tFrequencyUnits> KAPICreateCIPulseChanFreq;
+tChannelCreator<double, double, tTimeUnits> KAPICreateCIPulseChanTime;
+tChannelCreator<tText, double, double> KAPICreateCIPulseChanTicks;
+
+tChannelCreator<tFrequencyUnits, tLevel, double, double, double> KAPICreateCOPulseChanFreq;
+tChannelCreator<tTimeUnits, tLevel, double, double, double> KAPICreateCOPulseChanTime;
+tChannelCreator<tText, tLevel, uint32_t, uint32_t, uint32_t> KAPICreateCOPulseChanTicks;
 
 /// Makes the raw strain channels and the channels that are calculated from them.
 void KAPICreateAIRosetteStrainGageChan(tTask* task, tText physicalChannel, tText nameToAssign, double minVal,

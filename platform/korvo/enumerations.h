@@ -48,6 +48,16 @@ enum class tVelocityUnits : int32_t {};
 enum class tUnitsPreScaled : int32_t {};
 enum class tVoltageUnits : int32_t {};
 
+// Analog outputs, digital lines and counters.
+enum class tAngularVelocityUnits : int32_t {};
+enum class tCountDirection : int32_t {};
+enum class tCounterFrequencyMethod : int32_t {};
+enum class tEncoderType : int32_t {};
+enum class tEncoderZIndexPhase : int32_t {};
+enum class tFuncGenType : int32_t {};
+enum class tGpsSignalType : int32_t {};
+enum class tTimeUnits : int32_t {};
+
 enum class tAcquisitionType : int32_t {
     kContinuous = 10123,
     kFinite = 10178,

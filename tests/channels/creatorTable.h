@@ -39,33 +39,37 @@ private:
 struct Creator {
     /// `parameters` lists the creator's own by their trace names. A name alone is a double; otherwise a colon and one
     /// of these follow: the attribute ID of an enumerated value, a double's other type code, "flag", "values" (an
-    /// array of doubles), "text", "trimmed".
+    /// array of doubles), "count" (a 32-bit unsigned number), "text", "trimmed", or "grouping" (a line grouping that is
+    /// traced, as empty text for the value made here, and not passed). `physical` is a physical channel that the
+    /// creator accepts, traced as `physicalLabel`.
     template <class... Rest>
     Creator(int32_t (*function)(const HostApplicationRef*, HostRefnum, HostStringInput, HostStringInput, Rest...),
-            std::string tracedAs, std::string calls, std::string parameters, bool isPhysicalChannelFirst = false)
+            std::string tracedAs, std::string calls, std::string parameters, bool isPhysicalChannelFirst = false,
+            std::string physical = " Dev1/in0 ", std::string physicalLabel = "physicalChannelName")
         : traceName(tracedAs), frameworkFunction(calls), ownParameters(parameters),
-          tracesPhysicalChannelFirst(isPhysicalChannelFirst), call([function](HostRefnum task) {
+          tracesPhysicalChannelFirst(isPhysicalChannelFirst), physicalChannel(physical),
+          physicalChannelLabel(physicalLabel), call([function, physical](HostRefnum task) {
               CreatorArguments arguments;
               const std::tuple<Rest...> rest{arguments.make<Rest>()...};
-              return std::apply([&](auto... each) { return function(nullptr, task, " Dev1/in0 "_h, " N "_h, each...); },
-                                rest);
+              return std::apply(
+                  [&](auto... each) { return function(nullptr, task, HostText(physical), " N "_h, each...); }, rest);
           })
     {}
 
     /// Calls the creator on the empty task "T" while calls are watched.
     void check(HostRefnum task) const
     {
-        const std::string physical = R"(, physicalChannelName:110=" Dev1/in0 ")";
+        const std::string physical = ", " + physicalChannelLabel + ":110=" + describe(physicalChannel);
         const std::string name = R"(, channelNameIn:110=" N ")";
         std::string trace = tracedOnTask(traceName) + (tracesPhysicalChannelFirst ? physical + name : name + physical);
-        std::string passed = frameworkFunction + R"((locked task, " Dev1/in0 ", " N ")";
+        std::string passed = frameworkFunction + "(locked task, " + describe(physicalChannel) + R"(, " N ")";
 
         std::istringstream list(ownParameters);
         size_t position = 0;
         for (std::string parameter; list >> parameter;) {
             const auto [traced, value] = expectationsFor(parameter, ++position);
             trace += ", " + parameter.substr(0, parameter.find(':')) + traced;
-            passed += ", " + value;
+            passed += value.empty() ? "" : ", " + value;
         }
 
         EXPECT_EQ(call(task), 0);
@@ -89,6 +93,12 @@ struct Creator {
         if (kind == "flag") {
             return {":21/4=" + whole, whole};
         }
+        if (kind == "count") {
+            return {":1=" + whole, whole};
+        }
+        if (kind == "grouping") {
+            return {R"(:110="")", ""};
+        }
         if (kind == "text" || kind == "trimmed") {
             return {":110=" + describe(text), describe(kind == "text" ? text : text.substr(1, text.size() - 2))};
         }
@@ -99,6 +109,8 @@ struct Creator {
     std::string frameworkFunction;
     std::string ownParameters;
     bool tracesPhysicalChannelFirst;
+    std::string physicalChannel;
+    std::string physicalChannelLabel;
     std::function<int32_t(HostRefnum)> call;
 };
 

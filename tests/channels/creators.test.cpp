@@ -147,6 +147,66 @@ const Creator kAnalogInputCreators[] = {
     {KrvCreateAIMicrophoneChan, "KrvCreateAIMicrophoneChan", "KAPICreateAIMicrophoneChan",
      "terminalConfig:0x1097 units:0x1528 micSensitivity maxSndPressLevel currExcSrc:0x17F4 currExcVal "
      "customScaleName:trimmed"},
+
+    // Outputs and digital lines.
+    {KrvCreateAOVoltageChan, "KrvCreateAOVoltageChan", "KAPICreateAOVoltageChan",
+     "terminalConfig:0x1097 minVal maxVal units:0x1184 customScaleName:trimmed", false, " Dev1/out0 "},
+    {KrvCreateAOCurrentChan, "KrvCreateAOCurrentChan", "KAPICreateAOCurrentChan",
+     "minVal maxVal units:0x1109 customScaleName:trimmed", false, " Dev1/out0 "},
+    {KrvCreateAOFuncGenChan, "KrvCreateAOFuncGenChan", "KAPICreateAOFuncGenChan",
+     "type:0x2A18 frequency amplitude offset", false, " Dev1/out0 "},
+    {KrvCreateDIChan, "KrvCreateDIChan", "KAPICreateDIPortChan", "lineGroupingType:grouping", false, " Dev1/port0 ",
+     "lines"},
+    {KrvCreateDOChan, "KrvCreateDOChan", "KAPICreateDOPortChan", "lineGroupingType:grouping", false, " Dev1/port0 ",
+     "lines"},
+
+    // Counters. The source terminal of ticks is a single name.
+    {KrvCreateCIFreqChan, "KrvCreateCIFreqChan", "KAPICreateCIFreqChan",
+     "minVal maxVal units:0x18A1 startingEdge:0x0799 measMethod:0x0144 measTime divisor:count customScaleName:trimmed",
+     false, " Dev1/counter0 ", "counter"},
+    {KrvCreateCIPeriodChan, "KrvCreateCIPeriodChan", "KAPICreateCIPeriodChan",
+     "minVal maxVal units:0x18A3 startingEdge:0x0852 measMethod:0x192C measTime divisor:count customScaleName:trimmed",
+     false, " Dev1/counter0 ", "counter"},
+    {KrvCreateCICountEdgesChan, "KrvCreateCICountEdgesChan", "KAPICreateCICountEdgesChan",
+     "edge:0x0697 initialCount:count countDirection:0x0696", false, " Dev1/counter0 ", "counter"},
+    {KrvCreateCIDutyCycleChan, "KrvCreateCIDutyCycleChan", "KAPICreateCIDutyCycleChan",
+     "minFreq maxFreq startingEdge:0x3092 customScaleName:trimmed", false, " Dev1/counter0 ", "counter"},
+    {KrvCreateCIPulseWidthChan, "KrvCreateCIPulseWidthChan", "KAPICreateCIPulseWidthChan",
+     "minVal maxVal units:0x0823 startingEdge:0x0825 customScaleName:trimmed", false, " Dev1/counter0 ", "counter"},
+    {KrvCreateCISemiPeriodChan, "KrvCreateCISemiPeriodChan", "KAPICreateCISemiPeriodChan",
+     "minVal maxVal units:0x18AF customScaleName:trimmed", false, " Dev1/counter0 ", "counter"},
+    {KrvCreateCITwoEdgeSepChan, "KrvCreateCITwoEdgeSepChan", "KAPICreateCITwoEdgeSepChan",
+     "minVal maxVal units:0x18AC firstEdge:0x0833 secondEdge:0x0834 customScaleName:trimmed", false, " Dev1/counter0 ",
+     "counter"},
+    {KrvCreateCILinEncoderChan, "KrvCreateCILinEncoderChan", "KAPICreateCILinEncoderChan",
+     "decodingType:0x21E6 ZidxEnable:flag ZidxVal ZidxPhase:0x0889 units:0x18A9 distPerPulse initialPos "
+     "customScaleName:trimmed",
+     false, " Dev1/counter0 ", "counter"},
+    {KrvCreateCIAngEncoderChan, "KrvCreateCIAngEncoderChan", "KAPICreateCIAngEncoderChan",
+     "decodingType:0x21E6 ZidxEnable:flag ZidxVal ZidxPhase:0x0889 units:0x18A6 pulsesPerRev:count initialAngle "
+     "customScaleName:trimmed",
+     false, " Dev1/counter0 ", "counter"},
+    {KrvCreateCILinVelocityChan, "KrvCreateCILinVelocityChan", "KAPICreateCILinVelocityChan",
+     "minVal maxVal decodingType:0x21E6 units:0x30DA distPerPulse customScaleName:trimmed", false, " Dev1/counter0 ",
+     "counter"},
+    {KrvCreateCIAngVelocityChan, "KrvCreateCIAngVelocityChan", "KAPICreateCIAngVelocityChan",
+     "minVal maxVal decodingType:0x21E6 units:0x30D8 pulsesPerRev:count customScaleName:trimmed", false,
+     " Dev1/counter0 ", "counter"},
+    {KrvCreateCIGPSTimestampChan, "KrvCreateCIGPSTimestampChan", "KAPICreateCIGPSTimestampChan",
+     "units:0x22B3 syncMethod:0x1092 customScaleName:trimmed", false, " Dev1/counter0 ", "counter"},
+    {KrvCreateCIPulseChanFreq, "KrvCreateCIPulseChanFreq", "KAPICreateCIPulseChanFreq", "minVal maxVal units:0x2F0B",
+     false, " Dev1/counter0 ", "counter"},
+    {KrvCreateCIPulseChanTime, "KrvCreateCIPulseChanTime", "KAPICreateCIPulseChanTime", "minVal maxVal units:0x2F13",
+     false, " Dev1/counter0 ", "counter"},
+    {KrvCreateCIPulseChanTicks, "KrvCreateCIPulseChanTicks", "KAPICreateCIPulseChanTicks",
+     "sourceTerminal:trimmed minVal maxVal", false, " Dev1/counter0 ", "counter"},
+    {KrvCreateCOPulseChanFreq, "KrvCreateCOPulseChanFreq", "KAPICreateCOPulseChanFreq",
+     "units:0x18D5 idleState:0x1170 initialDelay freq dutyCycle", false, " Dev1/counter0 ", "counter"},
+    {KrvCreateCOPulseChanTime, "KrvCreateCOPulseChanTime", "KAPICreateCOPulseChanTime",
+     "units:0x18D6 idleState:0x1170 initialDelay lowTime highTime", false, " Dev1/counter0 ", "counter"},
+    {KrvCreateCOPulseChanTicks, "KrvCreateCOPulseChanTicks", "KAPICreateCOPulseChanTicks",
+     "sourceTerminal:trimmed idleState:0x1170 initialDelay:count lowTicks:count highTicks:count", false,
+     " Dev1/counter0 ", "counter"},
 };
 
 using AnalogInputCreators = LibraryTest;
@@ -295,6 +355,83 @@ TEST_F(Channels, OfAnyTypeTraceTheirUsageIfTheyHaveOne)
                                (usage.empty() ? "" : ", usageType:103={" + usage + ", -9}") +
                                ", channelType:103={0x187F, " + describe(type) +
                                "}, lineGroupingType:110=" + describe(groupingName) + ", customScale:110=\" s \") -> "));
+    }
+}
+
+TEST_F(Channels, OfDigitalLinesAreOnePerLineOnlyForTheFirstGrouping)
+{
+    const struct {
+        decltype(&KrvCreateDIChan) create;
+        std::string traceName, functions;
+    } creators[] = {{KrvCreateDIChan, "KrvCreateDIChan", "KAPICreateDI"},
+                    {KrvCreateDOChan, "KrvCreateDOChan", "KAPICreateDO"}};
+    const struct {
+        uint32_t grouping;
+        std::string function, traced, names;
+    } cases[] = {
+        {0, "LineChan", "SingleLinePerChannel", "L0, L1"},
+        {1, "PortChan", "MultipleLinesPerChannel", "L"},
+        {2, "PortChan", "", "L"},
+    };
+    for (const auto& [create, traceName, functions] : creators) {
+        for (const auto& [grouping, function, traced, channelNames] : cases) {
+            const HostRefnum lines = newTask("U");
+            watch();
+            EXPECT_EQ(create(nullptr, lines, "Dev1/port0/line0:1"_h, "L"_h, tLineGrouping{grouping}, names, error), 0);
+            EXPECT_EQ(names.text(), channelNames);
+            EXPECT_THAT(korvo::journal().take("KAPI"),
+                        ElementsAre(functions + function + R"((locked task, "Dev1/port0/line0:1", "L"))"));
+            EXPECT_EQ(tracedCall(),
+                      traceName + R"((taskName:110="U")" +
+                          R"(, channelNameIn:110="L", lines:110="Dev1/port0/line0:1", lineGroupingType:110=)" +
+                          describe(traced) + R"() -> (channelNamesOut:110=)" + describe(channelNames) +
+                          R"(, extendedErrorInfoForPeek:110="") = 0)");
+            KrvDestroyTask110(lines, nullptr);
+        }
+    }
+}
+
+TEST_F(Channels, OfCountedTicksTakeASingleSourceTerminal)
+{
+    using Create = std::function<int32_t(HostRefnum, HostStringInput, HostStringHandle)>;
+    const Create ticksIn = [&](HostRefnum target, HostStringInput source, HostStringHandle failure) {
+        return KrvCreateCIPulseChanTicks(nullptr, target, "Dev1/counter0"_h, nullptr, source, 1.5, 2.5, names, failure);
+    };
+    const Create ticksOut = [&](HostRefnum target, HostStringInput source, HostStringHandle failure) {
+        return KrvCreateCOPulseChanTicks(nullptr, target, "Dev1/counter0"_h, nullptr, source, tLevel{3}, 4, 5, 6, names,
+                                         failure);
+    };
+    const struct {
+        Create create;
+        std::string function, attribute;
+    } creators[] = {{ticksIn, "KAPICreateCIPulseChanTicks", "0x0143"},
+                    {ticksOut, "KAPICreateCOPulseChanTicks", "0x0339"}};
+    const struct {
+        std::string given;
+        int32_t code;
+        std::string passed;
+    } cases[] = {
+        {"PFI0, PFI1", -200098, ""},
+        {" /Dev1/PFI0\t", 0, "/Dev1/PFI0"},
+        {"", 0, ""},
+    };
+    for (const auto& [create, function, attribute] : creators) {
+        for (const auto& [given, code, passed] : cases) {
+            const HostRefnum target = newTask("U");
+            watch();
+            const HostText failure("old");
+            EXPECT_EQ(create(target, HostText(given), failure), code);
+            EXPECT_EQ(names.text(), code ? "" : "Dev1/counter0");
+            EXPECT_THAT(failure.text(),
+                        code ? HasSubstr("Attribute: " + attribute + "\nNumber of names: 2\n") : HasSubstr("old"));
+            const auto calls = korvo::journal().take("KAPI");
+            EXPECT_EQ(calls.size(), code ? 0U : 1U);
+            EXPECT_THAT(calls,
+                        Each(StartsWith(function + R"((locked task, "Dev1/counter0", "", )" + describe(passed))));
+            EXPECT_THAT(tracedCall(),
+                        HasSubstr(R"(, counter:110="Dev1/counter0", sourceTerminal:110=)" + describe(given) + ", "));
+            KrvDestroyTask110(target, nullptr);
+        }
     }
 }
 

@@ -93,6 +93,16 @@ void createAnalogInputs(tCall call, tTask* task, tText physical, tText names, tL
     }
 }
 
+/// Channels of one type; the grouping matters to digital lines alone.
+template <class... Own>
+void createChannelsOf(tChannelType type, tLineGrouping grouping, tCall call, tTask* task, tText physical, tText names,
+                      tList<tWideString>& created, const Own&... own)
+{
+    if (const tTaskUse use = enterTask(call, task, physical, names, own...)) {
+        deliver(use->addChannels(physical, names, type, grouping, call.status), created, call.status);
+    }
+}
+
 } // namespace
 
 std::optional<tResource> findResource(std::u16string_view physicalChannel)
@@ -326,5 +336,59 @@ ANALOG_INPUT_CREATOR(KAPICreateAIForceIEPEChan, (a, b, c, d, e, f, g, h, i), tTe
                      double h, tText i)
 ANALOG_INPUT_CREATOR(KAPICreateAIMicrophoneChan, (a, b, c, d, e, f, g), tTerminalConfiguration a, tSoundPressureUnits b,
                      double c, double d, tExcitationSource e, double f, tText g)
+/// Defines a creator of channels of one type from its own parameters and, in parentheses, their names.
+#define CHANNEL_CREATOR(function, type, grouping, names, ...)                                                          \
+    void function(tTask* task, tText physical, tText assigned __VA_OPT__(, ) __VA_ARGS__, tList<tWideString>& created, \
+                  tStatus2& status)                                                                                    \
+    {                                                                                                                  \
+        createChannelsOf(tChannelType::type, tLineGrouping::grouping, status, task, physical, assigned,                \
+                         created UNPARENTHESIZED names);                                                               \
+    }
+#define ANALOG_OUTPUT_CREATOR(function, ...)                                                                           \
+    CHANNEL_CREATOR(function, kAnalogOutput, kMultipleLinesPerChannel, __VA_ARGS__)
+#define COUNTER_INPUT_CREATOR(function, ...)                                                                           \
+    CHANNEL_CREATOR(function, kCounterInput, kMultipleLinesPerChannel, __VA_ARGS__)
+#define COUNTER_OUTPUT_CREATOR(function, ...)                                                                          \
+    CHANNEL_CREATOR(function, kCounterOutput, kMultipleLinesPerChannel, __VA_ARGS__)
+
+ANALOG_OUTPUT_CREATOR(KAPICreateAOVoltageChan, (, a, b, c, d, e), tTerminalConfiguration a, double b, double c,
+                      tVoltageUnits d, tText e)
+ANALOG_OUTPUT_CREATOR(KAPICreateAOCurrentChan, (, a, b, c, d), double a, double b, tCurrentUnits c, tText d)
+ANALOG_OUTPUT_CREATOR(KAPICreateAOFuncGenChan, (, a, b, c, d), tFuncGenType a, double b, double c, double d)
+
+CHANNEL_CREATOR(KAPICreateDILineChan, kDigitalInput, kSingleLinePerChannel, ())
+CHANNEL_CREATOR(KAPICreateDIPortChan, kDigitalInput, kMultipleLinesPerChannel, ())
+CHANNEL_CREATOR(KAPICreateDOLineChan, kDigitalOutput, kSingleLinePerChannel, ())
+CHANNEL_CREATOR(KAPICreateDOPortChan, kDigitalOutput, kMultipleLinesPerChannel, ())
+
+COUNTER_INPUT_CREATOR(KAPICreateCIFreqChan, (, a, b, c, d, e, f, g, h), double a, double b, tFrequencyUnits c, tEdge d,
+                      tCounterFrequencyMethod e, double f, uint32_t g, tText h)
+COUNTER_INPUT_CREATOR(KAPICreateCIPeriodChan, (, a, b, c, d, e, f, g, h), double a, double b, tTimeUnits c, tEdge d,
+                      tCounterFrequencyMethod e, double f, uint32_t g, tText h)
+COUNTER_INPUT_CREATOR(KAPICreateCICountEdgesChan, (, a, b, c), tEdge a, uint32_t b, tCountDirection c)
+COUNTER_INPUT_CREATOR(KAPICreateCIDutyCycleChan, (, a, b, c, d), double a, double b, tEdge c, tText d)
+COUNTER_INPUT_CREATOR(KAPICreateCIPulseWidthChan, (, a, b, c, d, e), double a, double b, tTimeUnits c, tEdge d, tText e)
+COUNTER_INPUT_CREATOR(KAPICreateCISemiPeriodChan, (, a, b, c, d), double a, double b, tTimeUnits c, tText d)
+COUNTER_INPUT_CREATOR(KAPICreateCITwoEdgeSepChan, (, a, b, c, d, e, f), double a, double b, tTimeUnits c, tEdge d,
+                      tEdge e, tText f)
+COUNTER_INPUT_CREATOR(KAPICreateCILinEncoderChan, (, a, b, c, d, e, f, g, h), tEncoderType a, uint32_t b, double c,
+                      tEncoderZIndexPhase d, tLengthUnits e, double f, double g, tText h)
+COUNTER_INPUT_CREATOR(KAPICreateCIAngEncoderChan, (, a, b, c, d, e, f, g, h), tEncoderType a, uint32_t b, double c,
+                      tEncoderZIndexPhase d, tAngleUnits e, uint32_t f, double g, tText h)
+COUNTER_INPUT_CREATOR(KAPICreateCILinVelocityChan, (, a, b, c, d, e, f), double a, double b, tEncoderType c,
+                      tVelocityUnits d, double e, tText f)
+COUNTER_INPUT_CREATOR(KAPICreateCIAngVelocityChan, (, a, b, c, d, e, f), double a, double b, tEncoderType c,
+                      tAngularVelocityUnits d, uint32_t e, tText f)
+COUNTER_INPUT_CREATOR(KAPICreateCIGPSTimestampChan, (, a, b, c), tTimeUnits a, tGpsSignalType b, tText c)
+COUNTER_INPUT_CREATOR(KAPICreateCIPulseChanFreq, (, a, b, c), double a, double b, tFrequencyUnits c)
+COUNTER_INPUT_CREATOR(KAPICreateCIPulseChanTime, (, a, b, c), double a, double b, tTimeUnits c)
+COUNTER_INPUT_CREATOR(KAPICreateCIPulseChanTicks, (, a, b, c), tText a, double b, double c)
+
+COUNTER_OUTPUT_CREATOR(KAPICreateCOPulseChanFreq, (, a, b, c, d, e), tFrequencyUnits a, tLevel b, double c, double d,
+                       double e)
+COUNTER_OUTPUT_CREATOR(KAPICreateCOPulseChanTime, (, a, b, c, d, e), tTimeUnits a, tLevel b, double c, double d,
+                       double e)
+COUNTER_OUTPUT_CREATOR(KAPICreateCOPulseChanTicks, (, a, b, c, d, e), tText a, tLevel b, uint32_t c, uint32_t d,
+                       uint32_t e)
 
 } // namespace nVDMSAI100

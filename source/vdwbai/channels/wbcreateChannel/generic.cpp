@@ -9,11 +9,6 @@ namespace {
 constexpr tChannelTexts kCrossedLabels{
     .physicalChannelLabel = "channelNameIn", .nameLabel = "physicalChannelName", .tracesPhysicalChannelFirst = true};
 
-constexpr tValueName<tLineGrouping> kLineGroupingNames[] = {
-    {tLineGrouping::kSingleLinePerChannel, "SingleLinePerChannel"},
-    {tLineGrouping::kMultipleLinesPerChannel, "MultipleLinesPerChannel"},
-};
-
 /// Left out of the trace for a channel type that has no usage.
 struct Usage {
     tChannelType channelType;

@@ -22,6 +22,12 @@ struct tChannelTexts {
 
 inline constexpr tChannelTexts kUsualChannelTexts;
 
+/// How a trace names the line grouping of digital channels; any other value is traced as empty text.
+inline constexpr tValueName<tLineGrouping> kLineGroupingNames[] = {
+    {tLineGrouping::kSingleLinePerChannel, "SingleLinePerChannel"},
+    {tLineGrouping::kMultipleLinesPerChannel, "MultipleLinesPerChannel"},
+};
+
 /// The parameters that all creators share.
 struct tChannelRequest {
     const char* traceName;
