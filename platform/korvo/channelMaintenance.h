@@ -30,8 +30,7 @@ public:
     static const nVDORB100::tClass& staticGetClass();
 
     /// The name under which `channel` is handed to the custom-attribute writer.
-    virtual void getChannelNameForCustomAttributes(const tWideString& channel, tWideString& name,
-                                                   tStatus2& status) = 0;
+    virtual void getChannelNameForCustomAttributes(const tWideString& channel, tWideString& name, tStatus2& status) = 0;
 };
 
 } // namespace nVDMAS100

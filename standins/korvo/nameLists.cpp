@@ -99,7 +99,8 @@ void filterWhiteSpacemb(tString& text, tStatus2& status)
 {
     if (enter(status, text)) {
         std::string kept(text.view());
-        std::erase_if(kept, [](char letter) { return std::string_view(" \t\r\n\f\v").find(letter) != std::string_view::npos; });
+        std::erase_if(
+            kept, [](char letter) { return std::string_view(" \t\r\n\f\v").find(letter) != std::string_view::npos; });
         expectMemory(text.assign(kept), status);
     }
 }

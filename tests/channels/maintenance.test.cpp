@@ -42,9 +42,8 @@ TEST_F(ChannelMaintenance, CJCParametersGoToTheParsedChannelsWithTheCJCChannelTr
     } cases[] = {{"Dev1/in0:1", R"(["Dev1/in0", "Dev1/in1"])"}, {"", "[]"}};
     for (const auto& [activeChannel, channels] : cases) {
         SCOPED_TRACE(activeChannel);
-        EXPECT_EQ(KrvSetCJCParameters(task, HostText(activeChannel), tCJCSource{10200}, HostText(" \tDev1/in2 "),
-                                      error),
-                  0);
+        EXPECT_EQ(
+            KrvSetCJCParameters(task, HostText(activeChannel), tCJCSource{10200}, HostText(" \tDev1/in2 "), error), 0);
         EXPECT_THAT(korvo::journal().take("KAPI"),
                     ElementsAre("KAPISetCJCParameters(locked task, " + channels + R"(, 10200, "Dev1/in2"))"));
         EXPECT_EQ(tracedCall(), tracedOnTask("KrvSetCJCParameters") + ", activeChannel:110=\"" + activeChannel +
@@ -75,8 +74,10 @@ TEST_F(ChannelMaintenance, CustomAttributesReachTheChannelsUnderTheManagersNames
         std::function<int32_t()> call;
         std::string write;
     } cases[] = {
-        {[&] { return KrvSetCustomChannelAttributeBool(task, channels, name, 7, error); }, "writeBool" + written + "7)"},
-        {[&] { return KrvSetCustomChannelAttributeI32(task, channels, name, -3, error); }, "writeI32" + written + "-3)"},
+        {[&] { return KrvSetCustomChannelAttributeBool(task, channels, name, 7, error); },
+         "writeBool" + written + "7)"},
+        {[&] { return KrvSetCustomChannelAttributeI32(task, channels, name, -3, error); },
+         "writeI32" + written + "-3)"},
         {[&] { return KrvSetCustomChannelAttributeF64(task, channels, name, 2.5, error); },
          "writeF64" + written + "2.5)"},
         {[&] { return KrvSetCustomChannelAttributeString(task, channels, name, HostText(" a b "), error); },

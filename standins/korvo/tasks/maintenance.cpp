@@ -45,8 +45,7 @@ public:
     {
         enter(status, channels, attribute, value);
     }
-    void writeF64(const tList<tWideString>& channels, const tString& attribute, double value,
-                  tStatus2& status) override
+    void writeF64(const tList<tWideString>& channels, const tString& attribute, double value, tStatus2& status) override
     {
         enter(status, channels, attribute, value);
     }
@@ -90,7 +89,8 @@ nVDORB100::tObject* tTask::queryInterface(const nVDORB100::tClass& of, tStatus2&
     if (!enter(status, tWord{isManager ? "channel manager" : "custom attributes writer"})) {
         return nullptr;
     }
-    const bool lacks = isManager ? theBehaviour.lacksChannelManager.load() : theBehaviour.lacksCustomAttributeWriter.load();
+    const bool lacks =
+        isManager ? theBehaviour.lacksChannelManager.load() : theBehaviour.lacksCustomAttributeWriter.load();
     theServices._task = this;
     return lacks ? nullptr : static_cast<nVDMAS100::iChannelManager*>(&theServices);
 }

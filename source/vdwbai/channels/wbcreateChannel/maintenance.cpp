@@ -162,8 +162,8 @@ int32_t KrvSetCustomChannelAttributeF64(tTask* task, HostStringInput activeChann
 int32_t KrvSetCustomChannelAttributeString(tTask* task, HostStringInput activeChannel, HostStringInput attributeName,
                                            HostStringInput value, HostStringHandle errorText)
 {
-    return setCustomAttribute<const tString&>(task, activeChannel, attributeName,
-                                              &iCustomAttributesWriter::writeString, value, errorText);
+    return setCustomAttribute<const tString&>(task, activeChannel, attributeName, &iCustomAttributesWriter::writeString,
+                                              value, errorText);
 }
 
 } // namespace nVDWBAI100
