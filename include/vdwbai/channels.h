@@ -459,5 +459,23 @@ int32_t KrvCreateCOPulseChanTicks(const HostApplicationRef* application, HostRef
                                   HostStringInput nameToAssign, HostStringInput sourceTerminal, tLevel idleState,
                                   uint32_t initialDelay, uint32_t lowTicks, uint32_t highTicks,
                                   HostStringHandle channelNamesOut, HostStringHandle errorText);
+
+// Channels that the task already has. These take the task itself, and work on the channels that `activeChannel` names.
+
+/// Undoes the creations of the channels in `channelNames` that failed.
+int32_t KrvRollbackFailedChannelCreations(tTask* task, HostStringInput channelNames, HostStringHandle errorText);
+/// `cjcChannel` is trimmed; the active channels are taken as they are written.
+int32_t KrvSetCJCParameters(tTask* task, HostStringInput activeChannel, tCJCSource cjcSource,
+                            HostStringInput cjcChannel, HostStringHandle errorText);
+// An attribute that the caller names, with its white space removed. These are not traced.
+int32_t KrvSetCustomChannelAttributeBool(tTask* task, HostStringInput activeChannel, HostStringInput attributeName,
+                                         uint32_t value, HostStringHandle errorText);
+int32_t KrvSetCustomChannelAttributeI32(tTask* task, HostStringInput activeChannel, HostStringInput attributeName,
+                                        int32_t value, HostStringHandle errorText);
+int32_t KrvSetCustomChannelAttributeF64(tTask* task, HostStringInput activeChannel, HostStringInput attributeName,
+                                        double value, HostStringHandle errorText);
+/// The value keeps its white space.
+int32_t KrvSetCustomChannelAttributeString(tTask* task, HostStringInput activeChannel, HostStringInput attributeName,
+                                           HostStringInput value, HostStringHandle errorText);
 }
 } // namespace nVDWBAI100

@@ -7,6 +7,7 @@
 namespace nVDMSAI100 {
 
 void filterWhiteSpaceW(tWideString& text, tStatus2& status);
+void filterWhiteSpacemb(tString& text, tStatus2& status);
 
 /// Splits a list into its entries and expands nothing.
 void cpStringWcToVector(const tWideString& text, tVector<tWideString>& entries, tStatus2& status);

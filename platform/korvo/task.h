@@ -2,6 +2,7 @@
 #pragma once
 
 #include <korvo/attributes.h>
+#include <korvo/broker.h>
 #include <korvo/containers.h>
 #include <korvo/enumerations.h>
 #include <korvo/status.h>
@@ -75,6 +76,9 @@ public:
     /// May leave the expert NULL: such a task has nothing to wait for.
     void initializeWaitForNextSampleClockExperttInterface(tStatus2& status);
 
+    /// The task's object of class `of`, which the task keeps; NULL when it has none.
+    nVDORB100::tObject* queryInterface(const nVDORB100::tClass& of, tStatus2& status);
+
     iTaskReader* reader = nullptr; ///< NULL for a task that cannot be read
     tReadCache readCache;
     iTaskWriter* writer = nullptr; ///< NULL for a task that cannot be written
@@ -85,6 +89,8 @@ public:
     nVDKVXA100::tWaveformAttributeMode waveformAttributeMode{};
     /// The channels that the accessors of channel and timing attributes work on, as their caller last named them.
     tWideString activeChannels;
+    /// The same channels, one name to an entry, for the functions that take a list.
+    tList<tWideString> activeChannelList;
     tChannelListCache channelListCache;
     iWaitForNextSampleClockExpert* waitForNextSampleClockExpert = nullptr;
 

@@ -68,6 +68,9 @@ struct tBehaviour {
     /// A list or text that the framework fills and that cannot get memory is left short and marked, and no error is
     /// reported, as the framework's containers allow.
     std::atomic<bool> leavesMemoryMarks = false;
+    /// A task's query for its channel manager, or for its custom-attribute writer, finds nothing.
+    std::atomic<bool> lacksChannelManager = false;
+    std::atomic<bool> lacksCustomAttributeWriter = false;
 };
 tBehaviour& behaviour();
 

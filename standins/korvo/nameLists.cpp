@@ -94,6 +94,17 @@ void filterWhiteSpaceW(tWideString& text, tStatus2& status)
     }
 }
 
+/// Every blank, tab and line break goes, also those between words.
+void filterWhiteSpacemb(tString& text, tStatus2& status)
+{
+    if (enter(status, text)) {
+        std::string kept(text.view());
+        std::erase_if(
+            kept, [](char letter) { return std::string_view(" \t\r\n\f\v").find(letter) != std::string_view::npos; });
+        expectMemory(text.assign(kept), status);
+    }
+}
+
 void cpStringWcToVector(const tWideString& text, tVector<tWideString>& entries, tStatus2& status)
 {
     deliver(split(text), entries, status);

@@ -76,6 +76,11 @@ inline const std::map<std::string, Recipe> kRecipes = {
     {"KrvSaveScale130", {.code = -290010}},
     {"KrvSaveScale140", {.code = -290010}},
     {"KrvSaveScaleConfig", {.code = -290010}},
+    // A custom attribute goes to channels that the task has.
+    {"KrvSetCustomChannelAttributeBool", {.texts = {{1, "Dev1/in4"}}}},
+    {"KrvSetCustomChannelAttributeF64", {.texts = {{1, "Dev1/in4"}}}},
+    {"KrvSetCustomChannelAttributeI32", {.texts = {{1, "Dev1/in4"}}}},
+    {"KrvSetCustomChannelAttributeString", {.texts = {{1, "Dev1/in4"}}}},
     {"SetWBRTTLSIndex", {.numbers = {{0, 0xFFFFFFFF}}}},
 };
 
