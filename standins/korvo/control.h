@@ -115,6 +115,16 @@ std::string describeStore(const std::string& location);
 /// then "saved" with the author and flags once it is saved; the empty text when there is none.
 std::string describeScale(const std::string& location, const std::string& name);
 
+/// What a task was configured with as a timing source, under the name given.
+struct tTimingSourceSettings {
+    std::string kind; ///< the end of the configuring function's name, such as "Frequency"
+    std::string task;
+    int32_t signal = 0;
+    uint32_t edgeCount = 0;
+};
+/// The settings kept under that name, in any case; none when no task was configured under it.
+std::optional<tTimingSourceSettings> findTimingSource(const std::string& name);
+
 /// The unscaled sample `index` of Dev1/in`input`: a triangle wave, higher and faster from each input to the next.
 inline int16_t analogCounts(uint32_t input, uint64_t index)
 {

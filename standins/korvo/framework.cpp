@@ -26,6 +26,7 @@ void reset()
     resetStores();
     resetConfigSessions();
     resetCapabilities();
+    resetTimingSources();
 }
 
 void deliver(std::u16string_view text, tWideString& output, tStatus2& status)

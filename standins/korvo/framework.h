@@ -91,5 +91,6 @@ void resetTasks();
 void resetStores();
 void resetConfigSessions();
 void resetCapabilities();
+void resetTimingSources();
 
 } // namespace nStandIn::korvo
