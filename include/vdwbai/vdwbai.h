@@ -6,6 +6,7 @@
 #include <vdwbai/module.h>
 #include <vdwbai/reads.h>
 #include <vdwbai/scales.h>
+#include <vdwbai/signals.h>
 #include <vdwbai/tasks.h>
 #include <vdwbai/timing.h>
 #include <vdwbai/utilities.h>

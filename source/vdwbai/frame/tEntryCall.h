@@ -108,15 +108,22 @@ private:
     bool _errorTextWritten = false;
 };
 
+/// Whether an export calls the framework when its task cannot be locked. The framework is then given the failed
+/// status, and relied on to do nothing with it.
+enum tWhenUnlocked {
+    kSkipsFramework,
+    kCallsFramework,
+};
+
 /// The whole of an export that hands its task and its arguments to one framework function under the task's lock.
-template <class Function, class... Arguments>
+template <tWhenUnlocked kWhenUnlocked = kSkipsFramework, class Function, class... Arguments>
 [[gnu::always_inline]] inline int32_t callWithTaskLocked(const char* traceName, tTask* task, tErrorText errorText,
                                                          Function&& function, const Arguments&... arguments)
 {
     tEntryCall call(traceName, task, errorText);
     call.traceInputs(TaskName{task}, arguments...);
 
-    if (call.lockTask()) {
+    if (call.lockTask() || kWhenUnlocked == kCallsFramework) {
         callFramework(function, call.status(), TaskName{task}, arguments...);
     }
     return call.finish();
