@@ -9,5 +9,6 @@
 #include <vdwbai/signals.h>
 #include <vdwbai/tasks.h>
 #include <vdwbai/timing.h>
+#include <vdwbai/timingSources.h>
 #include <vdwbai/utilities.h>
 #include <vdwbai/writes.h>
