@@ -7,18 +7,18 @@ namespace nVDWBAI100 {
 extern "C" {
 
 // Configuring an existing task as a timing source under a name, which may be empty, without registering it with
-// Wirebench's timing library. `signal` is one of the framework's signals.
+// Wirebench's timing library. `signal` is one of the framework's signals. The task is locked throughout.
 
-/// The task's signal times the loop.
+/// Makes the task a source that ticks with the frequency of the signal.
 int32_t KrvConfigureTimingSourceFrequency(tTask* task, HostStringInput timingSourceName, int32_t signal,
                                           HostStringHandle errorText);
-/// A change on the task's digital lines times the loop.
+/// Makes the task a source that ticks with each change that its digital lines detect.
 int32_t KrvConfigureTimingSourceDigitalChangeDetection(tTask* task, HostStringInput timingSourceName, int32_t signal,
                                                        HostStringHandle errorText);
-/// Every `edgeCount` edges that a counter of the task counts time the loop.
+/// Makes the task a source that ticks every `edgeCount` edges of the signal, which one of its counters counts.
 int32_t KrvConfigureTimingSourceDigitalEdgeUsingCounter(tTask* task, HostStringInput timingSourceName, int32_t signal,
                                                         uint32_t edgeCount, HostStringHandle errorText);
-/// A signal taken from the task times the loop.
+/// Makes the task a source that ticks with the signal, taken from the task.
 int32_t KrvConfigureTimingSourceSignalFromTask(tTask* task, HostStringInput timingSourceName, int32_t signal,
                                                HostStringHandle errorText);
 }
