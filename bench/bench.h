@@ -75,5 +75,6 @@ void countAllocations(tResults& results, const char* name, Call call)
 void measureReads(tResults& results);
 void measureWrites(tResults& results);
 void measureAttributes(tResults& results);
+void measureTriggers(tResults& results);
 
 } // namespace nBench

@@ -56,5 +56,6 @@ int main()
     nBench::measureReads(results);
     nBench::measureWrites(results);
     nBench::measureAttributes(results);
+    nBench::measureTriggers(results);
     return results.hasMissed() ? 1 : 0;
 }

@@ -10,5 +10,6 @@
 #include <vdwbai/tasks.h>
 #include <vdwbai/timing.h>
 #include <vdwbai/timingSources.h>
+#include <vdwbai/triggers.h>
 #include <vdwbai/utilities.h>
 #include <vdwbai/writes.h>

@@ -147,6 +147,11 @@ enum tAttributeID : uint32_t {
     /// u32: unless it is 0, the waveforms of a write must agree in their dt, which then gives the sample clock.
     kWaveformTimingAttribute = 0x30FC,
 
+    // Triggers.
+    kDigitalEdgeStartTriggerSourceAttribute = 0x1407,
+    kDigitalEdgeReferenceTriggerSourceAttribute = 0x1434,
+    kStartTriggerTimescaleAttribute = 0x3036,
+
     // The reader.
     kReadTimeoutAttribute = 0x1224,
     kWaveformAttributeModeAttribute = 0x1225,

@@ -34,6 +34,8 @@ enum class tResistanceConfiguration : int32_t {};
 enum class tResistanceUnits : int32_t {};
 enum class tRTDType : int32_t {};
 enum class tRVDTSensitivityUnits : int32_t {};
+enum class tSlope : int32_t {};
+enum class tSoftwareTrigger : int32_t {};
 enum class tSoundPressureUnits : int32_t {};
 enum class tStrainGageBridgeType : int32_t {};
 enum class tStrainGageRosetteMeasurementType : int32_t {};
@@ -42,11 +44,13 @@ enum class tStrainUnits : int32_t {};
 enum class tTemperatureUnits : int32_t {};
 enum class tTerminalConfiguration : int32_t {};
 enum class tThermocoupleType : int32_t {};
+enum class tTimescale : int32_t {};
 enum class tTorqueUnits : int32_t {};
 enum class tVelocityIEPESensorSensitivityUnits : int32_t {};
 enum class tVelocityUnits : int32_t {};
 enum class tUnitsPreScaled : int32_t {};
 enum class tVoltageUnits : int32_t {};
+enum class tWindowTriggerCondition1 : int32_t {};
 
 // Analog outputs, digital lines and counters.
 enum class tAngularVelocityUnits : int32_t {};

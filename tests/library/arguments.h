@@ -80,6 +80,17 @@ struct Argument<T&> : AnyArgument {
     std::remove_const_t<T> value{};
 };
 
+/// A moment that the export reads, and needs.
+template <>
+struct Argument<const HostTimeStamp*> : PointerArgument<const HostTimeStamp*> {
+    explicit Argument(const Request& request) : PointerArgument(request, &moment, true)
+    {
+        moment.seconds = static_cast<int64_t>(request.number);
+    }
+
+    HostTimeStamp moment{};
+};
+
 template <>
 struct Argument<void*> : PointerArgument<void*> {
     explicit Argument(const Request& request) : PointerArgument(request, this) {}

@@ -6,6 +6,8 @@
 
 #include <korvo/nameLists.h>
 
+#include <array>
+
 namespace nVDWBAI100 {
 namespace {
 
@@ -31,6 +33,17 @@ void TaskName::trace(tCallTrace& trace) const
 void Text::trace(tCallTrace& trace) const
 {
     trace.logText(name, hostStringData(handle));
+}
+
+void TimeStamp::trace(tCallTrace& trace) const
+{
+    constexpr const char* kSuffixes[] = {".t1", ".t2", ".t3", ".t4"};
+    if (pointer) {
+        const auto words = std::bit_cast<std::array<int32_t, std::size(kSuffixes)>>(*pointer);
+        for (size_t i = 0; i < words.size(); ++i) {
+            trace.logNumber(tEntryName(name) + kSuffixes[i], PeekTypeCode::kI32, words[i]);
+        }
+    }
 }
 
 void PathText::trace(tCallTrace& trace) const

@@ -8,6 +8,7 @@
 #include "frame/host/nWBConvert/arrays.h"
 #include "frame/trace/tCallTrace.h"
 
+#include <bit>
 #include <tuple>
 
 namespace nVDWBAI100 {
@@ -124,6 +125,19 @@ struct Pointee {
 };
 template <class T, class... Type>
 Pointee(const char*, const T*, Type...) -> Pointee<T>;
+
+/// A moment in a caller's variable, traced as its four 32-bit words in address order under the name with ".t1" to
+/// ".t4" appended. A NULL pointer leaves the entries out and gives the framework the moment 0.
+struct TimeStamp {
+    const char* name;
+    const HostTimeStamp* pointer;
+
+    void trace(tCallTrace& trace) const;
+    tSSTimeAbsolute toFramework(tStatus2& /*status*/) const
+    {
+        return pointer ? std::bit_cast<tSSTimeAbsolute>(*pointer) : tSSTimeAbsolute{};
+    }
+};
 
 /// An enumerated value, traced with the attribute from which the tool takes its name.
 template <class T>

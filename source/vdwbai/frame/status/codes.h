@@ -64,6 +64,9 @@ constexpr int32_t kErrorDurationTooShort = -209821;
 constexpr int32_t kErrorDurationNegative = -209822;
 constexpr int32_t kErrorNoWaveformToShrink = -229951;
 
+// Triggering.
+constexpr int32_t kErrorTooFewEdgeValues = -200103; ///< fewer slopes or levels than sources
+
 // Writing.
 constexpr int32_t kErrorNoWriter = -200092;
 constexpr int32_t kErrorNotWholeScans = -200103; ///< also waveforms of different lengths

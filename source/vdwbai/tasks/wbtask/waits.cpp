@@ -6,7 +6,6 @@
 #include <korvo/task.h>
 #include <korvo/taskControl.h>
 
-#include <array>
 #include <bit>
 
 namespace nVDWBAI100 {
@@ -17,19 +16,6 @@ constexpr tValueName<tTimestampEvent> kTimestampEventNames[] = {
     {tTimestampEvent::kStartTrigger, "StartTrigger"},
     {tTimestampEvent::kArmStartTrigger, "ArmStartTrigger"},
     {tTimestampEvent::kFirstSample, "FirstSample"},
-};
-
-/// Traced as its four 32-bit words, lowest first.
-struct AbsoluteTime {
-    const HostTimeStamp* time;
-
-    void trace(tCallTrace& trace) const
-    {
-        constexpr const char* kNames[] = {"absoluteTime.t1", "absoluteTime.t2", "absoluteTime.t3", "absoluteTime.t4"};
-        for (size_t i = 0; time && i < std::size(kNames); ++i) {
-            Value{kNames[i], std::bit_cast<std::array<int32_t, 4>>(*time)[i]}.trace(trace);
-        }
-    }
 };
 
 void waitForNextSampleClock(tTask& task, double timeout, uint32_t& isLate, tStatus2& status)
@@ -71,7 +57,7 @@ int32_t KrvWaitForValidTimestamp(tTask* task, tTimestampEvent event, double time
         }
         *time = std::bit_cast<HostTimeStamp>(stamp);
     }
-    return call.finish(AbsoluteTime{time});
+    return call.finish(TimeStamp{"absoluteTime", time});
 }
 
 int32_t KrvWaitForNextSampleClock(tTask* task, double timeoutInSec, HostBoolean* isLate, HostStringHandle errorText)
