@@ -59,12 +59,14 @@ constexpr uint32_t kKernelWaitFunction = 40;
 
 /// What the wait request is given, as the parameters of `iKernelProxy::call`.
 struct tKernelWaitParameters {
-    const void* input;       ///< the u32 timeout
-    uint32_t inputSize;      ///< 4
-    void* output;            ///< a `KernelStatusReply`
-    uint32_t outputSize;     ///< 3072
-    int32_t* resultCode;     ///< starts at 0
+    const void* input;   ///< the u32 timeout
+    uint32_t inputSize;  ///< 4
+    void* output;        ///< a `KernelStatusReply`
+    uint32_t outputSize; ///< 3072
+    int32_t* resultCode; ///< starts at 0
 };
+static_assert(sizeof(tKernelWaitParameters) == 40 && offsetof(tKernelWaitParameters, output) == 16 &&
+              offsetof(tKernelWaitParameters, resultCode) == 32);
 
 /// The result record of the wait request.
 struct KernelWaitResult {
