@@ -246,7 +246,9 @@ TEST_F(KernelStatusReader, HandsTheKernelTheTimeoutAndItsBuffers)
     const uint32_t timeout = 250;
     KernelWaitResult result{};
     tStatus2 status;
+    const int64_t requests = korvo::allocations().requests();
     waitThroughKernelProxy(proxy, &timeout, result, status);
+    EXPECT_EQ(korvo::allocations().requests(), requests) << "a wait without a status allocated";
 
     EXPECT_EQ(proxy.given, "[40, 16, 0, 0, 4, 3072, 250, 0, 0]");
     EXPECT_EQ(result.value, 0x123456789U);
