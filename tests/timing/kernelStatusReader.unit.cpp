@@ -286,9 +286,13 @@ TEST_F(KernelStatusReader, ReadsNothingFromAFailedCall)
     EXPECT_EQ(status.getCode(), kErrorBadPointer);
     EXPECT_STRNE(status.getComponent(), "vdkorvofk");
 
-    // With an error already, the kernel is not asked.
+    // With an error already, or without a timeout, the kernel is not asked.
     proxy.given.clear();
     EXPECT_EQ(wait(-1).getCode(), -1);
+    KernelWaitResult result{};
+    tStatus2 untimed;
+    waitThroughKernelProxy(proxy, nullptr, result, untimed);
+    EXPECT_EQ(untimed.getCode(), kErrorNullPointer);
     EXPECT_EQ(proxy.given, "");
 }
 
