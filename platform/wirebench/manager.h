@@ -72,8 +72,7 @@ int32_t OMIsUdrClassRegistered(HostStringInput classLibrary, HostStringInput cla
 HostError OMFlushPendingEvents(void* session, int32_t classConstant, HostStringInput kind, HostStringInput className);
 /// Delivers an event of a session's class. `data` is the address of a pointer to what the event carries. Any result
 /// but 0 is a failure.
-int32_t OMEventFired(void* session, HostStringInput classLibrary, HostStringInput className, int32_t code,
-                     void* data);
+int32_t OMEventFired(void* session, HostStringInput classLibrary, HostStringInput className, int32_t code, void* data);
 extern const char* gWBRTVersion;
 }
 

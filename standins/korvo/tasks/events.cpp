@@ -30,7 +30,7 @@ uint32_t registerAction(tCall call, tTask& task, tTaskEventKind kind, uint32_t p
     const tTaskUse use = parameter == kNone ? enterTask(call, &task, actionWord, options)
                                             : enterTask(call, &task, parameter, actionWord, options);
     if (use && expect(action != nullptr, kErrorInvalidValue, call.status)) {
-        use->events.add(std::make_shared<tRegisteredEvent>(kind, parameter, action), call.status);
+        use->events.add(kind, parameter, action, call.status);
     }
     return 0;
 }
@@ -44,16 +44,15 @@ tRegisteredEvent::~tRegisteredEvent()
     std::visit([](auto* accepted) { delete accepted; }, action);
 }
 
-void tTaskEvents::add(std::shared_ptr<tRegisteredEvent> event, tStatus2& status)
+void tTaskEvents::add(tTaskEventKind kind, uint32_t parameter, tRegisteredEvent::tAction action, tStatus2& status)
 {
     const std::lock_guard guard(_mutex);
-    if (!expect(std::ranges::none_of(_events, [&](const auto& held) { return held->kind == event->kind; }),
-                kErrorEventRegistered, status)) {
-        return;
+    if (expect(std::ranges::find(_events, kind, &tRegisteredEvent::kind) == _events.end(), kErrorEventRegistered,
+               status)) {
+        (kind == kEveryNSamplesAcquiredIntoBuffer ? _acquired : _transferred) = 0;
+        _events.push_back(std::make_shared<tRegisteredEvent>(kind, parameter, action));
+        _hasEvents = true;
     }
-    (event->kind == kEveryNSamplesAcquiredIntoBuffer ? _acquired : _transferred) = 0;
-    _events.push_back(std::move(event));
-    _hasEvents = true;
 }
 
 void tTaskEvents::remove(tTaskEventKind kind)
@@ -106,7 +105,7 @@ bool tTaskEvents::done(std::optional<int32_t> code)
         iDoneEventAction& action = *std::get<iDoneEventAction*>(event->action);
         if (code) {
             tStatus2 status;
-            report(status, *code);
+            status.setCode(*code); // bare, so that a firing is seen to allocate nothing of its own
             action.done(status);
         } else {
             action.done();

@@ -30,8 +30,8 @@ struct tRegisteredEvent {
 /// Needs no lock of the task's: it has its own.
 class tTaskEvents {
 public:
-    /// Refuses a second event of a kind.
-    void add(std::shared_ptr<tRegisteredEvent> event, tStatus2& status);
+    /// Takes the action, unless the task has an event of that kind already.
+    void add(tTaskEventKind kind, uint32_t parameter, tRegisteredEvent::tAction action, tStatus2& status);
     void remove(tTaskEventKind kind);
     void clear();
 
