@@ -15,7 +15,7 @@ constexpr std::string_view kTaskSessionClass = "Task";
 
 /// A short text in the library's own memory, as a handle that Wirebench may read but never resizes.
 struct tFixedHostString {
-    consteval explicit tFixedHostString(std::string_view text) : block{static_cast<int32_t>(text.size())}
+    constexpr explicit tFixedHostString(std::string_view text) : block{static_cast<int32_t>(text.size())}
     {
         std::ranges::copy(text, bytes);
     }

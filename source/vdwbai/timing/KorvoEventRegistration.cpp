@@ -8,8 +8,6 @@
 
 #include <vdwbai/events.h>
 
-#include <memory>
-
 namespace nVDWBAI100 {
 namespace {
 
@@ -36,11 +34,10 @@ const uint32_t* firstParameter(uint32_t nParams, void* const* params, tStatus2& 
 template <class Notifier, class Registration, class... Parameters>
 void hand(Notifier* notifier, Registration& registration, tTask& task, tStatus2& status, Parameters... parameters)
 {
-    std::unique_ptr<Notifier> owner(notifier);
     if (require(notifier != nullptr, kErrorMemoryFull, status)) {
         registration(task, parameters..., notifier, kNoOptions, status);
-        if (status.isNotFatal()) {
-            owner.release();
+        if (status.isFatal()) {
+            delete notifier;
         }
     }
 }
