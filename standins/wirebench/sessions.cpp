@@ -140,13 +140,16 @@ int32_t nWirebench::OMEventFired(void* session, HostStringInput classLibrary, Ho
 {
     constexpr int32_t kDoneStatus = 12576;
     constexpr int32_t kSignal = 12575;
-    const void* carried = data ? *static_cast<void* const*>(data) : nullptr;
+    void* carried = data ? *static_cast<void**>(data) : nullptr;
+    if (carried && code == kDoneStatus && host.leavesErrorSources) {
+        writeText("source", &static_cast<HostErrorCluster*>(carried)->source);
+    }
+    if (!host.calls.isOn()) {
+        return kHostNoError;
+    }
     std::string shown = data ? "data" : "NULL";
     if (carried && code == kDoneStatus) {
-        auto* cluster = static_cast<HostErrorCluster*>(const_cast<void*>(carried));
-        if (host.leavesErrorSources) {
-            writeText("source", &cluster->source);
-        }
+        const auto* cluster = static_cast<const HostErrorCluster*>(carried);
         shown = "error(" + describe(cluster->status) + ", " + describe(cluster->code) + ", " +
                 (cluster->source ? "source" : "NULL") + ")";
     } else if (carried && code != kSignal) {
