@@ -70,6 +70,9 @@ HostError UDRegisterSesnKind4(HostStringInput name, void* session, HostStringInp
                               uint64_t reserved);
 int32_t OMIsUdrClassRegistered(HostStringInput classLibrary, HostStringInput className, int32_t classConstant);
 HostError OMFlushPendingEvents(void* session, int32_t classConstant, HostStringInput kind, HostStringInput className);
+/// Delivers an event of a session's class. `data` is the address of a pointer to what the event carries. Any result
+/// but 0 is a failure.
+int32_t OMEventFired(void* session, HostStringInput classLibrary, HostStringInput className, int32_t code, void* data);
 extern const char* gWBRTVersion;
 }
 

@@ -59,6 +59,15 @@ using HostArrayHandle = HostArray<T, Dimensions>**;
 template <class T, int Dimensions = 1>
 using HostArrayInput = const HostArray<T, Dimensions>* const*;
 
+/// A status as Wirebench's programs see it, such as the one that the done event of a task carries.
+struct HostErrorCluster {
+    HostBoolean status; ///< true for an error
+    int32_t code;
+    HostStringHandle source; ///< Wirebench may leave one here, which the one who made the cluster disposes
+};
+static_assert(sizeof(HostErrorCluster) == 16 && offsetof(HostErrorCluster, code) == 4 &&
+              offsetof(HostErrorCluster, source) == 8);
+
 using HostStringArrayHandle = HostArrayHandle<HostStringHandle>;
 using HostStringArrayInput = HostArrayInput<HostStringHandle>;
 

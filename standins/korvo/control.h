@@ -256,3 +256,28 @@ uintptr_t openConfigSession(const std::string& location);
 void closeConfigSession(uintptr_t session);
 
 } // namespace nStandIn::korvo
+
+// Task events. The framework calls a task's actions on a thread of its own, and waits for them: every N samples as a
+// read acquires them or a write transfers them, counted from the registration on; done, without a status, when a
+// running task stops, and with the abort's code when it is aborted; the start signal when it starts. A destroyed task
+// calls nothing, and its actions are destroyed with it.
+
+#include <korvo/events.h>
+
+namespace nStandIn::korvo {
+
+/// A second registration of one kind of event on a task.
+constexpr int32_t kErrorEventRegistered = -290101;
+/// The signal that a task reports as it starts.
+constexpr int32_t kStartSignal = 1;
+
+// Each reports an event of the task from a thread of the framework's, and answers whether an action was called.
+bool fireSignal(nVDMSAI100::tTask* task, int32_t signal, uint64_t count);
+/// Without a code, the action is told only that the task is done.
+bool fireDone(nVDMSAI100::tTask* task, std::optional<int32_t> code);
+bool fireEveryNSamples(nVDMSAI100::tTask* task, nVDMSAI100::tTaskEventKind kind, uint64_t count, uint32_t samples);
+
+/// The signal or number of samples of the task's event of that kind; none when it has no such event.
+std::optional<uint32_t> findEvent(nVDMSAI100::tTask* task, nVDMSAI100::tTaskEventKind kind);
+
+} // namespace nStandIn::korvo

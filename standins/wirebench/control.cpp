@@ -14,6 +14,7 @@ void tHost::reset()
     calls.reset();
     memory.fail(0);
     hasClassLibrary = false;
+    leavesErrorSources = false;
 
     const std::lock_guard guard(mutex);
     language = "English";

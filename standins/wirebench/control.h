@@ -42,6 +42,12 @@ public:
     /// As `name=value` in the order in which they were set, the two 32-bit kinds marked A and B.
     virtual std::vector<std::string> attributesOf(iHostWaveformElement* waveform) = 0;
 
+    /// Events go to the journal as `OMEventFired(session, class library, class, code, data)`: the session as its
+    /// address, and the data as `none` for a null pointer, `error(status byte, code, source)` for an error cluster, or
+    /// `samples(count)`. From now on each error cluster that arrives is given a new source text, which its sender
+    /// disposes.
+    virtual void setLeavesErrorSources(bool leavesSources) = 0;
+
 protected:
     ~iHostControl() = default;
 };

@@ -30,6 +30,7 @@ struct tHost final : iHostControl {
     HostRefnum newRefnum(const std::string& name) override;
     int pressAbortButton() override;
     std::vector<std::string> attributesOf(iHostWaveformElement* waveform) override;
+    void setLeavesErrorSources(bool leavesSources) override { leavesErrorSources = leavesSources; }
 
     void addFault(const std::string& fault);
 
@@ -37,6 +38,7 @@ struct tHost final : iHostControl {
     tAllocations memory;
     bool isAwkward = true;
     std::atomic<bool> hasClassLibrary = false;
+    std::atomic<bool> leavesErrorSources = false;
 
     std::mutex mutex; ///< guards what follows
     std::vector<std::string> faults;

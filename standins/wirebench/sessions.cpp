@@ -135,6 +135,32 @@ HostError nWirebench::OMFlushPendingEvents(void* session, int32_t classConstant,
                              textOf(className));
 }
 
+int32_t nWirebench::OMEventFired(void* session, HostStringInput classLibrary, HostStringInput className, int32_t code,
+                                 void* data)
+{
+    constexpr int32_t kDoneStatus = 12576;
+    constexpr int32_t kSignal = 12575;
+    void* carried = data ? *static_cast<void**>(data) : nullptr;
+    if (carried && code == kDoneStatus && host.leavesErrorSources) {
+        writeText("source", &static_cast<HostErrorCluster*>(carried)->source);
+    }
+    if (!host.calls.isOn()) {
+        return kHostNoError;
+    }
+    std::string shown = data ? "data" : "NULL";
+    if (carried && code == kDoneStatus) {
+        const auto* cluster = static_cast<const HostErrorCluster*>(carried);
+        shown = "error(" + describe(cluster->status) + ", " + describe(cluster->code) + ", " +
+                (cluster->source ? "source" : "NULL") + ")";
+    } else if (carried && code != kSignal) {
+        shown = "samples(" + describe(*static_cast<const uint32_t*>(carried)) + ")";
+    } else if (data) {
+        shown = carried ? "data" : "none";
+    }
+    return host.calls.record(__func__, reinterpret_cast<uintptr_t>(session), textOf(classLibrary), textOf(className),
+                             code, tWord{shown});
+}
+
 HostError nWirebench::RTSetCleanupProc(CleanupProc procedure, void* argument, int32_t mode)
 {
     if (host.calls.isOn()) {

@@ -96,6 +96,17 @@ struct Argument<void*> : PointerArgument<void*> {
     explicit Argument(const Request& request) : PointerArgument(request, this) {}
 };
 
+/// The parameters of an event: two, each pointing at the request's number. The kinds that read them need them.
+template <>
+struct Argument<void* const*> : PointerArgument<void* const*> {
+    explicit Argument(const Request& request)
+        : PointerArgument(request, parameters, true), number(static_cast<uint32_t>(request.number))
+    {}
+
+    uint32_t number;
+    void* parameters[2] = {&number, &number};
+};
+
 template <>
 struct Argument<const char*> : PointerArgument<const char*> {
     explicit Argument(const Request& request) : PointerArgument(request, "text") {}

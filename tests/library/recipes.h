@@ -61,6 +61,9 @@ inline const std::map<std::string, Recipe> kRecipes = {
     {"KrvDeviceSelfTest", {.texts = {{0, "Dev1"}}}},
     {"KrvDeviceSelfTest110", {.texts = {{0, "Dev1"}}}},
     {"KrvGetDebugTargets", {.code = -223842}},
+    // Every 2 samples acquired.
+    {"KrvRegisterEvent", {.numbers = {{1, 12580}}}},
+    {"KrvUnregisterEvent", {.numbers = {{1, 12580}}}},
     // The writes of one sample take a channel for each of the usual array's two elements, or a line.
     {"KrvWrite1Chan1Samp1LineBool", {.digitalOutputs = {"Dev1/port2/line0"}}},
     {"KrvWrite1Chan1SampNLine1DBool", {.digitalOutputs = {"Dev1/port2/line0:1"}}},

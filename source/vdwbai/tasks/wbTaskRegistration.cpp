@@ -21,7 +21,7 @@ void registerHostSession(uint64_t reference, HostStringInput taskName, tTask* ta
         return handle;
     };
     const tOwnedHostString kind = text(kTaskSessionKind);
-    const tOwnedHostString classLibrary = text("Types.udr");
+    const tOwnedHostString classLibrary = text(kTaskClassLibrary);
     const tOwnedHostString className = text(kTaskSessionClass);
     const tOwnedHostString create = text("KrvAutoCreateTask");
     const tOwnedHostString destroy = text("KrvAutoDestroyTask");

@@ -2,14 +2,11 @@
 #pragma once
 
 #include "frame/status/status.h"
+#include "tasks/taskReferenceClass.h"
 
 #include <korvo/taskCreation.h>
 
 namespace nVDWBAI100 {
-
-// The session kind and class of a task reference.
-constexpr std::string_view kTaskSessionKind = "VDKRV";
-constexpr std::string_view kTaskSessionClass = "Task";
 
 /// The task behind a refnum; NULL when it has none or is not known.
 tTask* findSessionTask(HostRefnum refnum);

@@ -68,6 +68,7 @@ void retire(tSlot& slot)
 {
     if (slot.isAlive.exchange(false)) {
         slot.task().isDestroyed = true;
+        slot.task().events.clear();
         slot.task().retreat(nVDMAS100::tTaskState::kUnverified, nVDMAS100::tRuntimeState::kAborted);
     }
 }

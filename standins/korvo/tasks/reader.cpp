@@ -304,7 +304,10 @@ uint64_t tReader::acquire(ReadChannelSelector selector, int64_t samples, tStatus
         !_task.block(attributes.get<double>(kReadTimeoutAttribute), status)) [[unlikely]] {
         return 0;
     }
-    return std::min(static_cast<uint64_t>(samples), theBehaviour.readLimit.load(std::memory_order_relaxed));
+    const uint64_t acquired =
+        std::min(static_cast<uint64_t>(samples), theBehaviour.readLimit.load(std::memory_order_relaxed));
+    _task.events.passSamples(tTaskEventKind::kEveryNSamplesAcquiredIntoBuffer, acquired);
+    return acquired;
 }
 
 bool tReader::fits(ReadChannelSelector selector, const tScalingStrategy& strategy, tStatus2& status) const

@@ -85,16 +85,25 @@ void tSimulatedTask::advance(tTaskState target, tStatus2& status)
         runtimeState = tRuntimeState::kRunning;
     }
     state = target;
+    if (target == tTaskState::kRunning) {
+        events.signal(kStartSignal, 1);
+    }
 }
 
 void tSimulatedTask::retreat(tTaskState target, tRuntimeState reason)
 {
-    const std::lock_guard guard(_wakeMutex);
-    if (isRunning()) {
+    std::unique_lock guard(_wakeMutex);
+    const bool wasRunning = isRunning();
+    if (wasRunning) {
         runtimeState = reason;
     }
     state = std::min(state.load(), target);
     _wake.notify_all();
+    guard.unlock();
+
+    if (wasRunning && !isRunning()) {
+        events.done(reason == tRuntimeState::kAborted ? std::optional(kErrorAborted) : std::nullopt);
+    }
 }
 
 bool tSimulatedTask::block(double timeout, tStatus2& status)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standins/korvo/tasks/events.h"
 #include "standins/korvo/tasks/reader.h"
 #include "standins/korvo/tasks/writer.h"
 #include "standins/korvo/values.h"
@@ -50,6 +51,7 @@ public:
     tReader input;
     tWriter output;
     tValueTable ownAttributes = newTaskAttributes();
+    tTaskEvents events;
 
     std::atomic<bool> isDestroyed = false;
     std::atomic<nVDMAS100::tTaskState> state = nVDMAS100::tTaskState::kUnverified;

@@ -297,6 +297,7 @@ void tWriter::writeSamples(WriteChannelSelector selector, uint64_t samplesPerCha
     }
     samplesWritten = samplesPerChannel;
     strategy.endScaling(samplesPerChannel, samplesPerChannel, status);
+    _task.events.passSamples(tTaskEventKind::kEveryNSamplesTransferredFromBuffer, samplesPerChannel);
 }
 
 void tWriter::writeRaw(uint32_t samplesPerChannel, const void* bytes, uint64_t& samplesWritten, tStatus2& status)
@@ -307,6 +308,7 @@ void tWriter::writeRaw(uint32_t samplesPerChannel, const void* bytes, uint64_t& 
     const auto* first = static_cast<const uint8_t*>(bytes);
     raw.assign(first, first + uint64_t{samplesPerChannel} * bytesPerScan());
     samplesWritten = samplesPerChannel;
+    _task.events.passSamples(tTaskEventKind::kEveryNSamplesTransferredFromBuffer, samplesPerChannel);
 }
 
 } // namespace nStandIn::korvo

@@ -41,9 +41,9 @@ HOST_FUNCTION(TargetAppSetConfigSettings);
 /// The address of a function or variable that not every Wirebench has, or NULL.
 #define OPTIONAL_HOST_SYMBOL(name) lookupHostSymbol<decltype(nWirebench::name)>(#name)
 
-inline void* lookupOMEventFired(const tStatus2& status)
+inline decltype(nWirebench::OMEventFired)* lookupOMEventFired(const tStatus2& status)
 {
-    return status.isFatal() ? nullptr : lookupHostSymbol<void>("OMEventFired");
+    return status.isFatal() ? nullptr : OPTIONAL_HOST_SYMBOL(OMEventFired);
 }
 
 inline decltype(nWirebench::OMIsUdrClassRegistered)* lookupOMIsUdrClassRegistered(const tStatus2& status)
