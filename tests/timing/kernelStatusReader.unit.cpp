@@ -184,11 +184,12 @@ TEST_F(KernelStatusReader, ReadsTextsOfTheLengthTheyDeclare)
         {{0, 0, 0, 3, 0x00, 0x41, 0x42}, wide, u"A\u4200\0"s, kWarningEndOfData},
         {{0, 0, 0}, narrow, u"", kWarningEndOfData},
         {{0, 0}, wide, u"", kWarningEndOfData},
-        // A length up to that of the whole array is padded; a longer one could be in no reply.
+        // A length up to what the whole array could hold is padded; a longer one could be in no reply.
         {{0, 0, 0, 6, 'x', 'y'}, narrow, u"xy\0\0\0\0"s, kWarningEndOfData},
-        {{0, 0, 0, 6, 0, 'x'}, wide, u"x\0\0\0\0\0"s, kWarningEndOfData},
+        {{0, 0, 0, 3, 0, 'x'}, wide, u"x\0\0"s, kWarningEndOfData},
         {{0, 0, 0, 8, 'x', 'y', 'z'}, narrow, u"", kErrorMemoryFull},
-        {{0, 0, 0, 9, 0, 'x', 0, 'y'}, wide, u"", kErrorMemoryFull},
+        {{0, 0, 0, 4, 0, 'x'}, wide, u"", kErrorMemoryFull},
+        {{0, 0, 0, 5, 0, 'x', 0, 'y'}, wide, u"", kErrorMemoryFull},
         {{0xFF, 0xFF, 0xFF, 0xFF, 'x'}, narrow, u"", kErrorMemoryFull},
         {{0xFF, 0xFF, 0xFF, 0xFF, 0, 'x'}, wide, u"", kErrorMemoryFull},
     };

@@ -66,7 +66,7 @@ public:
         return std::bit_cast<Value>(bits);
     }
 
-    /// A u32 length and as many units. A length that the array could not hold is a lack of memory, and gives the
+    /// A u32 length and as many units. A length that the whole array could not hold is a lack of memory, and gives the
     /// empty text without reserving anything; units beyond the end of the array are 0, so the text always has the
     /// length that the stream declares.
     template <class Unit>
@@ -78,7 +78,7 @@ public:
             return {};
         }
         tBasicString<Unit> text;
-        if (length > _source.size() || !text.resize(length)) {
+        if (length > _source.size() / sizeof(Unit) || !text.resize(length)) {
             record(status, nVDWBAI100::kErrorMemoryFull);
             return {};
         }
