@@ -8,5 +8,6 @@
 #include <vdwbai/scales.h>
 #include <vdwbai/tasks.h>
 #include <vdwbai/timing.h>
+#include <vdwbai/timingSources.h>
 #include <vdwbai/utilities.h>
 #include <vdwbai/writes.h>

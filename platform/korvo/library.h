@@ -59,11 +59,11 @@ constexpr uint32_t kKernelWaitFunction = 40;
 
 /// What the wait request is given, as the parameters of `iKernelProxy::call`.
 struct tKernelWaitParameters {
-    const void* input;       ///< the u32 timeout
-    uint32_t inputSize;      ///< 4
-    void* output;            ///< a `KernelStatusReply`
-    uint32_t outputSize;     ///< 3072
-    int32_t* resultCode;     ///< starts at 0
+    const void* input;   ///< the u32 timeout
+    uint32_t inputSize;  ///< 4
+    void* output;        ///< a `KernelStatusReply`
+    uint32_t outputSize; ///< 3072
+    int32_t* resultCode; ///< starts at 0
 };
 
 /// The result record of the wait request.

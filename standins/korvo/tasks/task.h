@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standins/korvo/tasks/observers.h"
 #include "standins/korvo/tasks/reader.h"
 #include "standins/korvo/tasks/writer.h"
 #include "standins/korvo/values.h"
@@ -23,6 +24,10 @@ public:
     explicit tSimulatedTask(std::u16string taskName);
 
     void abort(tStatus2& status) override;
+    void commit(tStatus2& status) override;
+    void start(tStatus2& status) override;
+    void stop(tStatus2& status) override;
+    void uncommit(tStatus2& status) override;
 
     /// Adds all of the channels or none, and answers their names.
     std::vector<std::u16string> addChannels(std::u16string_view physicalChannels, std::u16string_view names,
@@ -50,6 +55,7 @@ public:
     tReader input;
     tWriter output;
     tValueTable ownAttributes = newTaskAttributes();
+    tObserverManager observers{*this};
 
     std::atomic<bool> isDestroyed = false;
     std::atomic<nVDMAS100::tTaskState> state = nVDMAS100::tTaskState::kUnverified;
