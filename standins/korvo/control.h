@@ -252,7 +252,7 @@ struct tKernelWaitReply {
     uint64_t value = 0;
     uint32_t sleepRequest = 0;
     int32_t resultCode = 0;
-    std::vector<uint8_t> status;
+    std::vector<uint8_t> status = {};
 };
 void scriptKernelWait(tKernelWaitReply reply);
 /// The clients of the kernel proxies that are open, in the order in which they were opened.

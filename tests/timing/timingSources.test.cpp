@@ -363,3 +363,127 @@ TEST_F(TimingSources, RemoveTheirObserverOnce)
 
 } // namespace
 } // namespace nTest
+
+namespace nTest {
+namespace {
+
+/// Sources of a timing library that drives blocking ones, which it says once for the life of the process.
+class BlockingTimingSources : public TimingSources {
+protected:
+    template <class Body>
+    void withBlockingSource(Body body)
+    {
+        inFreshProcess([&] {
+            alarms().setCapabilities(1);
+            setEnvironment(task, 2);
+            ASSERT_EQ(createSource(), 0);
+            body();
+        });
+    }
+
+    nStandIn::tWaitOutcome wait() { return alarms().wait("Loop", 10).value_or(nStandIn::tWaitOutcome{1, 0}); }
+
+    static std::pair<int32_t, uint64_t> outcome(const nStandIn::tWaitOutcome& waited)
+    {
+        return {waited.code, waited.value};
+    }
+};
+
+TEST_F(BlockingTimingSources, WaitInTheKernelOnlyWhileStarted)
+{
+    withBlockingSource([&] {
+        EXPECT_EQ(wait().code, -50150);
+        EXPECT_TRUE(alarms().commit("Loop"));
+        EXPECT_THAT(korvo::observersOf(task), SizeIs(1));
+        EXPECT_TRUE(alarms().start("Loop"));
+        EXPECT_THAT(korvo::openKernelProxies(), ElementsAre("T"));
+
+        korvo::scriptKernelWait({.value = 42});
+        EXPECT_EQ(outcome(wait()), std::pair(0, uint64_t{42}));
+        EXPECT_THAT(korvo::takeSleeps(), IsEmpty());
+        for (const auto& [request, slept] :
+             {std::pair(0x80000005U, "5 unit 1"), {5U, "5 unit 2"}, {0xC0000005U, "3221225477 unit 2"}}) {
+            korvo::scriptKernelWait({.value = 1, .sleepRequest = request});
+            EXPECT_EQ(outcome(wait()), std::pair(0, uint64_t{1}));
+            EXPECT_THAT(korvo::takeSleeps(), ElementsAre(slept));
+        }
+        korvo::scriptKernelWait({.resultCode = -7});
+        EXPECT_EQ(wait().code, -7);
+
+        EXPECT_TRUE(alarms().stop("Loop"));
+        EXPECT_EQ(wait().code, -50150);
+        EXPECT_FALSE(korvo::isRunning(task));
+
+        // Its release takes the observer away and closes the proxy.
+        EXPECT_TRUE(alarms().release("Loop"));
+        EXPECT_THAT(korvo::observersOf(task), IsEmpty());
+        EXPECT_THAT(korvo::openKernelProxies(), IsEmpty());
+    });
+}
+
+TEST_F(BlockingTimingSources, KeepTheirFirstErrorAndStillEndTheirTask)
+{
+    withBlockingSource([&] {
+        setEnvironment(task, 1);
+        EXPECT_TRUE(alarms().commit("Loop"));
+        EXPECT_TRUE(alarms().start("Loop"));
+        EXPECT_EQ(wait().code, -50150);
+        EXPECT_THAT(korvo::openKernelProxies(), IsEmpty());
+        EXPECT_FALSE(korvo::isRunning(task));
+        EXPECT_TRUE(alarms().release("Loop"));
+
+        setEnvironment(task, 2);
+        ASSERT_EQ(createSource(), 0);
+        EXPECT_TRUE(alarms().commit("Loop"));
+        korvo::journal().script("start", -200479);
+        EXPECT_TRUE(alarms().start("Loop"));
+        EXPECT_EQ(wait().code, -200740);
+        EXPECT_TRUE(alarms().release("Loop"));
+        EXPECT_THAT(korvo::observersOf(task), IsEmpty());
+        EXPECT_EQ(timingValue<uint32_t>(task, 0x2250), 0xFFFFFFFF);
+    });
+}
+
+TEST_F(BlockingTimingSources, ThatCannotSleepFailFromThenOn)
+{
+    withBlockingSource([&] {
+        EXPECT_TRUE(alarms().commit("Loop"));
+        EXPECT_TRUE(alarms().start("Loop"));
+        korvo::scriptKernelWait({.value = 3, .sleepRequest = 5});
+        korvo::journal().script("sleep", -9);
+        EXPECT_EQ(outcome(wait()), std::pair(0, uint64_t{3}));
+        korvo::journal().reset();
+        EXPECT_EQ(wait().code, -9);
+        EXPECT_TRUE(alarms().stop("Loop"));
+        EXPECT_EQ(wait().code, -9);
+    });
+}
+
+TEST_F(BlockingTimingSources, WaitWhileOtherThreadsStopAndDestroyTheTask)
+{
+    withBlockingSource([&] {
+        EXPECT_TRUE(alarms().commit("Loop"));
+        EXPECT_TRUE(alarms().start("Loop"));
+        korvo::scriptKernelWait({.value = 5});
+        std::atomic<int> waits = 0;
+        onThreads(2, [&](int thread) {
+            if (thread == 0) {
+                for (int32_t code = 0; code == 0; ++waits) {
+                    code = wait().code;
+                }
+                return;
+            }
+            while (waits < 3) {
+                std::this_thread::yield();
+            }
+            alarms().stop("Loop");
+            EXPECT_EQ(KrvDestroyTask(task, nullptr), 0);
+        });
+        EXPECT_EQ(wait().code, -50150);
+        EXPECT_TRUE(alarms().release("Loop"));
+        EXPECT_THAT(korvo::openKernelProxies(), IsEmpty());
+    });
+}
+
+} // namespace
+} // namespace nTest

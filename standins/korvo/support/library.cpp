@@ -132,7 +132,7 @@ void tProxy::call(void* parameters, uint32_t functionCode, void* result, uint32_
     record.sleepRequest = reply.sleepRequest;
     auto& statusReply = *static_cast<nVDMSAI100::KernelStatusReply*>(wait.output);
     statusReply.present = reply.status.empty() ? 0 : 1;
-    std::memcpy(statusReply.status, reply.status.data(), std::min(reply.status.size(), sizeof statusReply.status));
+    std::copy_n(reply.status.begin(), std::min(reply.status.size(), sizeof statusReply.status), statusReply.status);
     *wait.resultCode = reply.resultCode;
 }
 
