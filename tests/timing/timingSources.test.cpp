@@ -279,6 +279,37 @@ TEST_F(TimingSources, ThatBuildATaskAskWirebenchOnlyForTheTracedName)
     EXPECT_THAT(out.text(), StartsWith("unnamed-"));
 }
 
+TEST_F(TimingSources, AreBoundToTheTimingLibraryOnceWhenThreadsMakeTheFirstTogether)
+{
+    inFreshProcess([&] {
+        std::vector<HostRefnum> refnums;
+        for (int i = 0; i < 4; ++i) {
+            refnums.push_back(newTask("S" + describe(i)));
+        }
+        korvo::journal().start();
+        onThreads(4, [&](int thread) {
+            HostText name("Loop" + describe(thread));
+            EXPECT_EQ(KrvCreateTimingSourceSignal(refnums[thread], kSampleClock, name, 0, nullptr), 0);
+        });
+        EXPECT_THAT(korvo::journal().take("libLoad"), ElementsAre(R"(libLoad("plxltp://localhost/wbalarms"))"));
+        EXPECT_THAT(alarms().sources(), SizeIs(4));
+    });
+}
+
+TEST_F(TimingSources, OfATimingLibraryWithoutCapabilitiesArePlain)
+{
+    inFreshProcess([&] {
+        korvo::useTimingLibraryWithoutCapabilities();
+        nStandIn::iAlarmsControl& basic =
+            *findIn<decltype(nStandIn::getAlarmsControl)>(LoadLibraryA("wbalarms_basic"), "getAlarmsControl")();
+        basic.setCapabilities(1);
+        ASSERT_EQ(createSource(), 0);
+        EXPECT_TRUE(basic.attach("Loop"));
+        EXPECT_THAT(korvo::observersOf(task), SizeIs(1));
+        EXPECT_EQ(basic.releaseAll(), 1);
+    });
+}
+
 TEST_F(TimingSources, AttachAnObserverOfTheSignalBuiltOnTheClient)
 {
     for (const auto& [environment, scheduler] : {std::pair(2U, "action 7"), {1U, "client 7"}}) {

@@ -28,7 +28,8 @@ std::atomic<bool> lacksCapabilities = false;
 
 bool report(int32_t* status, int32_t code)
 {
-    if (*status >= 0 && code != 0 && !(*status > 0 && code > 0)) {
+    // The first error wins, and failing that the first warning.
+    if (*status == 0 ? code != 0 : *status > 0 && code < 0) {
         *status = code;
     }
     return *status >= 0;
