@@ -65,6 +65,8 @@ struct tKernelWaitParameters {
     uint32_t outputSize; ///< 3072
     int32_t* resultCode; ///< starts at 0
 };
+static_assert(sizeof(tKernelWaitParameters) == 40 && offsetof(tKernelWaitParameters, output) == 16 &&
+              offsetof(tKernelWaitParameters, resultCode) == 32);
 
 /// The result record of the wait request.
 struct KernelWaitResult {

@@ -3,6 +3,10 @@
 
 #include <cstdint>
 
+namespace nVDORB100 {
+class iObjectReader;
+}
+
 namespace nVDMDBG100 {
 
 class iStatusDescription;
@@ -34,6 +38,9 @@ public:
     /// Overwrites the status with a copy of `other`.
     void _assign(const tStatus2& other);
     void setDescription(const iStatusDescription& description);
+
+    /// Overwrites the status with one in its externalised form, unless `*status` holds an error or comes to hold one.
+    void readExternal(nVDORB100::iObjectReader& reader, int32_t* status);
 
     void _releaseImplementationObject()
     {

@@ -10,6 +10,7 @@
 #include <korvo/attributes.h>
 
 #include <span>
+#include <variant>
 
 namespace nStandIn::korvo {
 
@@ -32,6 +33,7 @@ enum tCode : int32_t {
     kErrorNotExternalizable = -290015,
     kErrorUnknownChannel = -290016,
     kErrorLineCount = -290017,
+    kErrorNotAStatus = -290018,
 };
 
 /// Back to a fresh framework: no tasks, stores as they came, nothing scripted.
@@ -46,6 +48,27 @@ tAllocations& allocations();
 
 /// What the platform layer's event log and the status library's trace have received since the last call.
 std::vector<std::string> takeLog();
+
+/// A status as the framework hands it to another process, such as the kernel component's reply to a wait.
+struct tExternalStatus {
+    /// The values of one report item, all of one type.
+    using tValues =
+        std::variant<std::vector<int8_t>, std::vector<uint8_t>, std::vector<int16_t>, std::vector<uint16_t>,
+                     std::vector<int32_t>, std::vector<uint32_t>, std::vector<int64_t>, std::vector<uint64_t>,
+                     std::vector<float>, std::vector<double>, std::vector<std::string>, std::vector<std::u16string>>;
+    struct tItem {
+        int32_t key;
+        tValues values;
+    };
+
+    int32_t code = 0;
+    std::string component;
+    std::string file;
+    uint32_t line = 0;
+    std::vector<tItem> items;
+};
+/// The bytes of the status in its externalised form, which the object broker reads back into a status.
+std::vector<uint8_t> externalize(const tExternalStatus& status);
 
 struct tBehaviour {
     /// Reads and waits block until their timeout, or until the task is stopped, aborted or destroyed.
@@ -183,7 +206,6 @@ constexpr int64_t kStartTime = 1000;
 // Task attributes, device capabilities and configuration sessions.
 
 #include <optional>
-#include <variant>
 
 namespace nStandIn::korvo {
 

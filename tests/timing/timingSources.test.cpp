@@ -440,6 +440,14 @@ TEST_F(BlockingTimingSources, WaitInTheKernelOnlyWhileStarted)
         }
         korvo::scriptKernelWait({.resultCode = -7});
         EXPECT_EQ(wait().code, -7);
+        // A status that the kernel reports wins over its result code.
+        korvo::tExternalStatus reported;
+        reported.code = -201;
+        korvo::scriptKernelWait({.value = 2, .resultCode = -7, .status = korvo::externalize(reported)});
+        EXPECT_EQ(outcome(wait()), std::pair(-201, uint64_t{2}));
+        reported.code = 0;
+        korvo::scriptKernelWait({.value = 3, .resultCode = -7, .status = korvo::externalize(reported)});
+        EXPECT_EQ(outcome(wait()), std::pair(0, uint64_t{3}));
 
         EXPECT_TRUE(alarms().stop("Loop"));
         EXPECT_EQ(wait().code, -50150);

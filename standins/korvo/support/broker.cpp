@@ -87,7 +87,7 @@ void tClass::deleteInstance(tObject* instance, tStatus2& status) const
     }
 }
 
-// Nothing leaves this process, so nothing has an external form.
+// Only statuses have an external form, of their own.
 
 void iExternalizable::writeExternal(iObjectWriter& /*writer*/, tStatus2& status) const
 {

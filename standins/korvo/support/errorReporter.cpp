@@ -63,6 +63,7 @@ const std::map<int32_t, const char*> kExplanations = {
     {kErrorStoreBusy, "The store has a writer already."},
     {kErrorTaskRunning, "The task is running."},
     {kErrorTooManyTasks, "There are too many tasks."},
+    {kErrorNotAStatus, "The data is not a status in its external form."},
 };
 
 const std::map<int32_t, const char*> kItemLabels = {
