@@ -173,6 +173,15 @@ enum tAttributeID : uint32_t {
     kWriteRegenerationModeAttribute = 0x2A92,
     kWriteSpaceAvailableAttribute = 0x2A93,
     kWriteTotalSamplesAttribute = 0x2A94,
+
+    // A task as a timing source of Wirebench's timed loops.
+    kTimingSourceSignalAttribute = 0x224F,     ///< i32, timing: the signal whose events pace the loop
+    kTimingSourceSleepTimeAttribute = 0x2554,  ///< f64, timing
+    kTimingSourceObserverAttribute = 0x2250,   ///< u32, timing: the id of the source's observer, or 0xFFFFFFFF
+    kEnvironmentAttribute = 0x306F,            ///< u32, timing: where the timed loop runs
+    kTimingSourceDeviceModeAttribute = 0x2232, ///< i32, device
+    kPulseOutputTerminalAttribute = 0x18E1,    ///< text, channel
+    kPulseTicksActiveEdgeAttribute = 0x0341,   ///< i32, channel
 };
 
 } // namespace nVDKVXA100

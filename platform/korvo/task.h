@@ -73,6 +73,12 @@ public:
     /// Needs only a reference on the task's mutex, not the lock.
     virtual void abort(tStatus2& status) = 0;
 
+    // The steps through which a timing source drives its task. Each needs the task's lock.
+    virtual void commit(tStatus2& status) = 0;
+    virtual void start(tStatus2& status) = 0;
+    virtual void stop(tStatus2& status) = 0;
+    virtual void uncommit(tStatus2& status) = 0;
+
     /// May leave the expert NULL: such a task has nothing to wait for.
     void initializeWaitForNextSampleClockExperttInterface(tStatus2& status);
 

@@ -281,3 +281,30 @@ bool fireEveryNSamples(nVDMSAI100::tTask* task, nVDMSAI100::tTaskEventKind kind,
 std::optional<uint32_t> findEvent(nVDMSAI100::tTask* task, nVDMSAI100::tTaskEventKind kind);
 
 } // namespace nStandIn::korvo
+
+// Timing sources: the observers of a task's signal, and the platform layer's loader with the kernel component.
+
+namespace nStandIn::korvo {
+
+/// The ids of the task's observers, in the order in which they were added.
+std::vector<uint32_t> observersOf(nVDMSAI100::tTask* task);
+/// Tells the task's observers of one event of its signal, under its lock, and answers how many there were.
+int fireSignalEvent(nVDMSAI100::tTask* task, uint64_t value);
+
+/// From now on the timing library's location names the module without the capability entry.
+void useTimingLibraryWithoutCapabilities();
+
+/// What the kernel component answers to each wait from now on. A status whose bytes are empty is not reported.
+struct tKernelWaitReply {
+    uint64_t value = 0;
+    uint32_t sleepRequest = 0;
+    int32_t resultCode = 0;
+    std::vector<uint8_t> status = {};
+};
+void scriptKernelWait(tKernelWaitReply reply);
+/// The clients of the kernel proxies that are open, in the order in which they were opened.
+std::vector<std::string> openKernelProxies();
+/// The sleeps that the platform layer was asked for since the last look, as "<amount> unit <unit>".
+std::vector<std::string> takeSleeps();
+
+} // namespace nStandIn::korvo

@@ -27,6 +27,7 @@ void reset()
     resetConfigSessions();
     resetCapabilities();
     resetTimingSources();
+    resetLibraries();
 }
 
 void deliver(std::u16string_view text, tWideString& output, tStatus2& status)

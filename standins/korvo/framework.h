@@ -92,5 +92,6 @@ void resetStores();
 void resetConfigSessions();
 void resetCapabilities();
 void resetTimingSources();
+void resetLibraries();
 
 } // namespace nStandIn::korvo

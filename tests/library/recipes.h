@@ -9,6 +9,7 @@
 
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct Recipe {
     /// The output channels of a write's task: analog ones as one text, and digital ones each of its lines.
     std::string analogOutputs = "Dev1/out0";
     std::vector<std::string> digitalOutputs = {"Dev1/port2"};
+    /// The positions of required parameters whose flaws the export need not refuse, because it does not use what
+    /// they hold.
+    std::set<size_t> overlooked = {};
 };
 
 inline const std::map<std::string, Recipe> kRecipes = {
@@ -61,6 +65,12 @@ inline const std::map<std::string, Recipe> kRecipes = {
     {"KrvDeviceSelfTest", {.texts = {{0, "Dev1"}}}},
     {"KrvDeviceSelfTest110", {.texts = {{0, "Dev1"}}}},
     {"KrvGetDebugTargets", {.code = -223842}},
+    // A timing source that builds its own task takes a counter or lines, and registers its task under the refnum
+    // whatever task the refnum had.
+    {"KrvCreateTimingSourceDigitalChangeDetection",
+     {.texts = {{2, "Dev1/port1/line0"}, {3, "Dev1/port1/line1"}}, .overlooked = {1}}},
+    {"KrvCreateTimingSourceDigitalEdgeUsingCounter", {.texts = {{2, "Dev1/counter1"}, {3, "PFI0"}}, .overlooked = {1}}},
+    {"KrvCreateTimingSourceFrequency", {.texts = {{2, "Dev1/counter1"}}, .overlooked = {1}}},
     // Every 2 samples acquired.
     {"KrvRegisterEvent", {.numbers = {{1, 12580}}}},
     {"KrvUnregisterEvent", {.numbers = {{1, 12580}}}},

@@ -126,6 +126,7 @@ protected:
         const HostRefnum refnum = setTheScene();
         tTask* task = taskOf(refnum);
         Result result = callWith(trouble, refnum);
+        alarms().releaseAll(); // as the timed loops would, which own the timing sources that were made
 
         EXPECT_FALSE(korvo::isLocked(task) || korvo::isReferenced(task));
         EXPECT_THAT(peek().take(), Each(AllOf(Not(HasSubstr("!!")), HasSubstr(") = "))));
@@ -144,7 +145,8 @@ protected:
             for (const Flaw flaw : flaws) {
                 SCOPED_TRACE("argument " + describe(position) + " has flaw " + describe(flaw));
                 const int32_t code = attempt({position, flaw}).code;
-                EXPECT_TRUE(!isRequired || good.code < 0 || code == -200604) << code;
+                EXPECT_TRUE(!isRequired || recipe.overlooked.contains(position) || good.code < 0 || code == -200604)
+                    << code;
             }
         }
     }

@@ -43,6 +43,13 @@ nStandIn::iPeekControl& peek()
     return *control;
 }
 
+nStandIn::iAlarmsControl& alarms()
+{
+    static auto* const control =
+        findIn<decltype(nStandIn::getAlarmsControl)>(LoadLibraryA("wbalarms"), "getAlarmsControl")();
+    return *control;
+}
+
 void* findInHost(const char* name)
 {
     return findIn<void>(hostModule, name);
@@ -112,6 +119,7 @@ LibraryTest::LibraryTest()
 {
     korvo::reset();
     useHost("wbrt.dll");
+    alarms().reset();
     peek().setTracing(false);
     peek().declineCalls(false);
     peek().onEndOfCall({});
@@ -120,6 +128,7 @@ LibraryTest::LibraryTest()
 
 LibraryTest::~LibraryTest()
 {
+    alarms().releaseAll();
     korvo::reset();
     EXPECT_EQ(korvo::liveTasks(), 0) << "a task is still referenced";
     EXPECT_EQ(korvo::allocations().live(), _frameworkAllocations) << "framework memory was left behind";

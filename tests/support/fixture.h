@@ -1,6 +1,7 @@
 // What nearly every test starts from. Tests live in the namespace nTest.
 #pragma once
 
+#include "standins/alarms/control.h"
 #include "standins/common/threads.h"
 #include "standins/korvo/control.h"
 #include "standins/peek/control.h"
@@ -44,6 +45,8 @@ using testing::StartsWith;
 HMODULE useHost(const char* file);
 nStandIn::iHostControl& host();
 nStandIn::iPeekControl& peek();
+/// Wirebench's timing library, whose sources a test leaves to it: they are released when the test ends.
+nStandIn::iAlarmsControl& alarms();
 
 template <class Function>
 Function* findIn(HMODULE module, const char* name)

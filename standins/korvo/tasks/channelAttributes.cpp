@@ -30,6 +30,8 @@ const tAttributeRow kChannelAttributes[] = {
     {kInputTerminalAttribute, tWideString()},
     {kTerminalNamesAttribute, tVector<tWideString>()},
     {kChannelCalibrationDateAttribute, tSSTimeAbsolute{}},
+    {kPulseOutputTerminalAttribute, tWideString()},
+    {kPulseTicksActiveEdgeAttribute, 10280},
 };
 
 /// Nothing that a caller can see. It only has to be there.

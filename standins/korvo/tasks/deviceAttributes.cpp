@@ -14,6 +14,7 @@ const tAttributeRow kDeviceAttributes[] = {
     {kDeviceSerialNumberAttribute, 0x1A2B3CU},
     {kDeviceMemorySizeAttribute, uint64_t{4096}},
     {kDeviceTerminalsAttribute, tVector<tWideString>()},
+    {kTimingSourceDeviceModeAttribute, 0},
 };
 
 /// The devices that `names` stands for: those named, or all that the task uses for no names.

@@ -85,6 +85,9 @@ namespace nVDMSAI100 {
 
 nVDORB100::tObject* tTask::queryInterface(const nVDORB100::tClass& of, tStatus2& status)
 {
+    if (&of == &nVDMAS100::iObserverManager::staticGetClass()) {
+        return enter(status, tWord{"observer manager"}) ? &simulated(this).observers : nullptr;
+    }
     const bool isManager = &of == &kChannelManagerClass;
     if (!enter(status, tWord{isManager ? "channel manager" : "custom attributes writer"})) {
         return nullptr;

@@ -34,6 +34,10 @@ const tAttributeRow kTimingAttributes[] = {
     {kClockMasterChannelAttribute, tWideString(), kObservableChannelName},
     {kStartTriggerTerminalAttribute, tWideString()},
     {kWaveformTimingAttribute, 0U},
+    {kEnvironmentAttribute, 1U},
+    {kTimingSourceSignalAttribute, 0},
+    {kTimingSourceSleepTimeAttribute, 0.0},
+    {kTimingSourceObserverAttribute, 0xFFFFFFFFU},
 };
 
 std::atomic<int> blockedThreads = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standins/korvo/tasks/events.h"
+#include "standins/korvo/tasks/observers.h"
 #include "standins/korvo/tasks/reader.h"
 #include "standins/korvo/tasks/writer.h"
 #include "standins/korvo/values.h"
@@ -24,6 +25,10 @@ public:
     explicit tSimulatedTask(std::u16string taskName);
 
     void abort(tStatus2& status) override;
+    void commit(tStatus2& status) override;
+    void start(tStatus2& status) override;
+    void stop(tStatus2& status) override;
+    void uncommit(tStatus2& status) override;
 
     /// Adds all of the channels or none, and answers their names.
     std::vector<std::u16string> addChannels(std::u16string_view physicalChannels, std::u16string_view names,
@@ -52,6 +57,7 @@ public:
     tWriter output;
     tValueTable ownAttributes = newTaskAttributes();
     tTaskEvents events;
+    tObserverManager observers{*this};
 
     std::atomic<bool> isDestroyed = false;
     std::atomic<nVDMAS100::tTaskState> state = nVDMAS100::tTaskState::kUnverified;

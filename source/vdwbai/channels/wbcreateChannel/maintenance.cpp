@@ -3,6 +3,7 @@
 #include "frame/host/nWBConvert/strings.h"
 #include "frame/tEntryCall.h"
 #include "frame/text/nString.h"
+#include "tasks/taskInterfaces.h"
 
 #include <vdwbai/channels.h>
 
@@ -15,18 +16,6 @@ namespace {
 
 using nVDMAS100::iChannelManager;
 using nVDMSEL200::iCustomAttributesWriter;
-
-/// The task's object that serves as `Interface`. A task that has none leaves the bare -89000, unless the status
-/// already holds an error.
-template <class Interface>
-Interface* findInterface(tTask& task, tStatus2& status)
-{
-    auto* found = nVDORB100::classCast<Interface>(task.queryInterface(Interface::staticGetClass(), status));
-    if (!found && status.isNotFatal()) {
-        setBareCode(status, kErrorWrongClass);
-    }
-    return found;
-}
 
 /// The names under which the channel manager knows the caller's active channels. A name that cannot be kept is
 /// -50352, so that nothing is written to fewer channels than were named.

@@ -76,4 +76,10 @@ constexpr int32_t kErrorWaveformDtsDisagree = -209824;
 constexpr int32_t kErrorSeveralClockMasters = -224506;
 constexpr int32_t kErrorNotOneSample = -200673; ///< a waveform of more than one sample in a write of one
 
+// Timing sources.
+constexpr int32_t kErrorNoSuchEntry = -50255;        ///< a library has no entry point of that name
+constexpr int32_t kErrorCannotRunAsSource = -200479; ///< the framework's reason for the one below
+constexpr int32_t kErrorNotATimingSource = -200740;
+constexpr int32_t kErrorSignalEventInUse = -200948;
+
 } // namespace nVDWBAI100
