@@ -122,6 +122,14 @@ TEST_F(TimingSources, RefuseTasksThatCannotBeSources)
     EXPECT_EQ(other.text(), "Other");
     EXPECT_THAT(error.text(), HasSubstr("wbcreateTimingSource"));
     EXPECT_THAT(alarms().sources(), ElementsAre("Loop flags=1"));
+    alarms().releaseAll();
+
+    // So does an event of the signal that Wirebench registered.
+    uint32_t signal = kSampleClock;
+    void* params[] = {&signal};
+    ASSERT_EQ(KrvRegisterEvent(task, tTaskEventKind::kSignal, 1, params, error.variable()), 0);
+    EXPECT_EQ(KrvCreateTimingSourceSignal(refnum, kSampleClock, other, 0, error), -200948);
+    EXPECT_THAT(alarms().sources(), IsEmpty());
 }
 
 TEST_F(TimingSources, MakeNothingWhenTheRefnumHasNoTask)

@@ -33,7 +33,9 @@ void tObserverManager::removeObserver(uint32_t id, tStatus2& status)
 
 uint32_t tObserverManager::isEventInUse(int32_t event, tStatus2& status)
 {
-    return enter(status, describeTask(&_task), event) && event == nVDMAS100::kSignalEvent && !_observers.empty();
+    // Wirebench's own events on the signal use it as much as a timing source's observer does.
+    return enter(status, describeTask(&_task), event) && event == nVDMAS100::kSignalEvent &&
+           (!_observers.empty() || simulated(&_task).events.find(nVDMSAI100::tTaskEventKind::kSignal));
 }
 
 int tObserverManager::fire(uint64_t value)
