@@ -64,6 +64,28 @@ TEST_F(SampleTiming, EachKindPassesAndTracesItsOwn)
     }
 }
 
+TEST_F(SampleTiming, IsNotSetFromNamesThatTheFrameworkLeftShort)
+{
+    // The framework leaves a text or list that it cannot fill short and marked, and says nothing.
+    korvo::behaviour().leavesMemoryMarks = true;
+    const HostText lines(" l0:1 ");
+    const std::function<int32_t()> configures[] = {
+        [&] { return KrvCfgSampClkTiming(task, lines, 2.5, tEdge{3}, tAcquisitionType{4}, 5, error); },
+        [&] { return KrvCfgChangeDetectionTiming(task, lines, nullptr, tAcquisitionType{4}, 5, error); },
+    };
+    for (const auto& configure : configures) {
+        int32_t code = 0;
+        korvo::journal().start();
+        failEachAllocation(
+            korvo::allocations(), [&] { code = configure(); },
+            [&] {
+                EXPECT_EQ(code, -50352);
+                EXPECT_THAT(korvo::journal().take("KAPI"), IsEmpty());
+            });
+        EXPECT_EQ(code, 0);
+    }
+}
+
 TEST_F(SampleTiming, IsTakenFromAWaveform)
 {
     const HostWaveform waveform(1000, 0.002);

@@ -65,7 +65,9 @@ tWideString Text::toFramework(tStatus2& status) const
     if (cleaning == kTrimmed) {
         trimWhitespace(text, status);
     } else if (cleaning == kFiltered) {
+        // The framework may leave a text that it could not fill short and marked, and say nothing.
         filterWhiteSpaceW(text, status);
+        checkAllocation(text, status);
     }
     return text;
 }
@@ -74,6 +76,7 @@ tVector<tWideString> NameList::toFramework(tStatus2& status) const
 {
     tVector<tWideString> names;
     parseColonSyntaxStringToVectorW(Text{name, handle, kFiltered}.toFramework(status), names, status);
+    checkAllocation(names, status);
     return names;
 }
 
