@@ -3,7 +3,8 @@
 namespace nTest {
 namespace {
 
-const Creator kAnalogInputCreators[] = {
+// Every creator of channels, each given distinct values.
+const Creator kCreators[] = {
     {KrvCreateAIAccel4WireDCVoltageChannel, "KrvCreateAIAccel4WireDCVoltageChannel",
      "KAPICreateAIAccel4WireDCVoltageChan",
      "terminalConfig:0x1097 minVal maxVal units:0x0673 sensitivity sensitivityUnits:0x219C voltageExcitSource:0x17F4 "
@@ -209,11 +210,11 @@ const Creator kAnalogInputCreators[] = {
      " Dev1/counter0 ", "counter"},
 };
 
-using AnalogInputCreators = LibraryTest;
+using ChannelCreators = LibraryTest;
 
-TEST_F(AnalogInputCreators, PassAndTraceEachArgumentInItsPlace)
+TEST_F(ChannelCreators, PassAndTraceEachArgumentInItsPlace)
 {
-    for (const Creator& creator : kAnalogInputCreators) {
+    for (const Creator& creator : kCreators) {
         const HostRefnum task = newTask("T");
         watch();
         creator.check(task);
