@@ -48,8 +48,17 @@ VDWBAI_ACCESSOR_VALUE(F64Vtr, HostArrayHandle<double>, HostArrayInput<double>)
 
 } // namespace nAccessorValue
 
-// What the exports of each kind take before the ID, and the kind of each class.
+// What the exports of each kind take before the ID, and the kind of each class: a task and a text that is only
+// traced; a task alone; a task and the names of its channels; a configuration session and the name of an object; or
+// a first argument that is never read.
+// Parameter lists cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define VDWBAI_ACCESSOR_ON_TASK tTask *task, const HostStringInput *selector
+#define VDWBAI_ACCESSOR_ON_TASK_ALONE tTask* task
+#define VDWBAI_ACCESSOR_ON_CHANNELS tTask *task, const HostStringInput *channels
+#define VDWBAI_ACCESSOR_ON_OBJECT tConfigSession session, const HostStringInput *name
+#define VDWBAI_ACCESSOR_ON_SYSTEM void* unused
+// NOLINTEND(bugprone-macro-parentheses)
 #define VDWBAI_ACCESSOR_OWNER_Buffer VDWBAI_ACCESSOR_ON_TASK
 
 #define VDWBAI_ACCESSOR_GetSetReset(X, ...) X(get, __VA_ARGS__) X(set, __VA_ARGS__) X(reset, __VA_ARGS__)

@@ -15,7 +15,12 @@
 //         void call(function, tStatus2&, value...);   hands the owner, the value and the status to the function
 //     };
 //
-// A class names its kind and the trace entry of its selector: `struct tBufferClass : tTaskAccessor`.
+// A class names its kind and the trace entry of its selector, or NULL for a kind without one: `struct tBufferClass :
+// tTaskAccessor`. The kinds differ in their targets: a task accessor hands over the task; a channel accessor makes the
+// selector the task's active channels and hands over the task and the channel list of its cache; a named-object
+// accessor hands over the object's name, with white space filtered and the session's location appended, and calls
+// the framework even when that preparation failed; a task-level or system accessor has no selector, and the system's
+// has no owner either.
 #pragma once
 
 #include "attributes/wbgeneratedAttributes/frame.h"
