@@ -4,6 +4,7 @@
 
 #include "frame/tTaskLock.h"
 
+#include <korvo/attributeFunctions.h>
 #include <korvo/attributes.h>
 #include <korvo/task.h>
 #include <wirebench/manager.h>
@@ -42,6 +43,19 @@ int32_t readDirectly(tTask* task, uint32_t* value)
     return status.getCode();
 }
 
+/// The framework's own function of the attribute, as the export of its ID calls it.
+int32_t readBufferSizeDirectly(tTask* task, uint32_t* value)
+{
+    tStatus2 status;
+    tTaskLock lock;
+    if (lock.lock(task, status)) {
+        uint64_t size = 0;
+        nVDMSAI100::get186C(task, size, status);
+        *value = static_cast<uint32_t>(size);
+    }
+    return status.getCode();
+}
+
 } // namespace
 
 void measureAttributes(tResults& results)
@@ -51,6 +65,11 @@ void measureAttributes(tResults& results)
     const auto exported = [&] { return getReaderU32AP(task, nullptr, kRawDataWidth, &value, nullptr); };
     compare(results, "getReaderU32AP", 1.5, 50000, exported, [&] { return readDirectly(task, &value); });
     countAllocations(results, "getReaderU32AP", exported);
+
+    const tAttributeID bufferSize{0x186C};
+    const auto bufferExport = [&] { return get186C(task, nullptr, bufferSize, &value, nullptr); };
+    compare(results, "get186C", 1.5, 50000, bufferExport, [&] { return readBufferSizeDirectly(task, &value); });
+    countAllocations(results, "get186C", bufferExport);
 }
 
 } // namespace nBench

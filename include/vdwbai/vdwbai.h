@@ -1,6 +1,7 @@
 // Every export of vdwbai_nr_utf8.dll.
 #pragma once
 
+#include <vdwbai/accessors.h>
 #include <vdwbai/attributes.h>
 #include <vdwbai/channels.h>
 #include <vdwbai/events.h>

@@ -165,6 +165,8 @@ enum tAttributeID : uint32_t {
     kReadTotalSamplesAttribute = 0x2A86,
     kReadChannelsToReadAttribute = 0x2A87,
     kReadLoggingFilePathAttribute = 0x2A88,
+    kInputBufferSizeAttribute = 0x186C,        ///< u64, samples per channel
+    kInputOnboardBufferSizeAttribute = 0x230A, ///< u64, samples per channel; the device's own
 
     // The writer.
     kWriteTimeoutAttribute = 0x1461,
@@ -173,6 +175,8 @@ enum tAttributeID : uint32_t {
     kWriteRegenerationModeAttribute = 0x2A92,
     kWriteSpaceAvailableAttribute = 0x2A93,
     kWriteTotalSamplesAttribute = 0x2A94,
+    kOutputBufferSizeAttribute = 0x186D,        ///< u64, samples per channel
+    kOutputOnboardBufferSizeAttribute = 0x230B, ///< u64, samples per channel
 
     // A task as a timing source of Wirebench's timed loops.
     kTimingSourceSignalAttribute = 0x224F,     ///< i32, timing: the signal whose events pace the loop

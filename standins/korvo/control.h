@@ -127,6 +127,17 @@ nVDMEL200::iAttribute* findDeviceAttribute(nVDMSAI100::tTask* task, uint32_t id)
 /// name. The caller keeps them alive.
 void setDeviceAttributes(nVDMSAI100::tTask* task, uint32_t id, std::vector<nVDMEL200::iAttribute*> attributes);
 
+/// What the framework's own function of an attribute (`get186C`, `set186C`, `reset186C`) answers from now on, by ID,
+/// whatever its owner: a code, of which an error takes the place of the function's work and a warning comes on top of
+/// it, and for a getter a value in place of the owner's. A number is converted to the attribute's type as C++ does.
+struct tInjection {
+    using tValue = std::variant<std::monostate, int64_t, uint64_t, double, std::u16string>;
+
+    tValue value = std::monostate{};
+    int32_t code = 0;
+};
+void inject(uint32_t id, tInjection injection);
+
 /// Adds objects to the store at `location`. The text has one object to a line, a child indented by one blank more than
 /// its parent: the storage class, a blank, the name, and for a channel a semicolon and its physical channel. The
 /// classes are 14796 for a task, 1 for a channel and 2 for a device.

@@ -28,6 +28,7 @@ void reset()
     resetCapabilities();
     resetTimingSources();
     resetLibraries();
+    resetInjections();
 }
 
 void deliver(std::u16string_view text, tWideString& output, tStatus2& status)

@@ -93,5 +93,6 @@ void resetConfigSessions();
 void resetCapabilities();
 void resetTimingSources();
 void resetLibraries();
+void resetInjections();
 
 } // namespace nStandIn::korvo

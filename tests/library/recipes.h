@@ -196,8 +196,14 @@ inline Recipe recipeFor(const std::string& exportName)
     if (exportName.starts_with("KrvGetCachedSamples")) {
         return {.code = -223842};
     }
-    static const std::regex kGeneric("(?:get|set|reset)([A-Za-z0-9]+?)(AP)?");
+    // An export of one attribute is asked for its own ID, which follows the task or the owner's text.
+    static const std::regex kOneAttribute("(?:get|set|reset)([0-9A-F]+)");
     std::smatch match;
+    if (std::regex_match(exportName, match, kOneAttribute)) {
+        const auto id = static_cast<double>(std::stoul(match[1], nullptr, 16));
+        return {.numbers = {{1, id}, {2, id}}};
+    }
+    static const std::regex kGeneric("(?:get|set|reset)([A-Za-z0-9]+?)(AP)?");
     if (!std::regex_match(exportName, match, kGeneric) || !kGenericAttributes.contains(match[1])) {
         return {};
     }

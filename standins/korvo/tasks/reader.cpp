@@ -21,6 +21,8 @@ const tAttributeRow kReaderAttributes[] = {
     {kReadTotalSamplesAttribute, uint64_t{1} << 40},
     {kReadChannelsToReadAttribute, tWideString()},
     {kReadLoggingFilePathAttribute, tWideString()},
+    {kInputBufferSizeAttribute, uint64_t{10000}},
+    {kInputOnboardBufferSizeAttribute, uint64_t{4095}},
 };
 
 /// 0 for a channel that is no input.

@@ -18,6 +18,8 @@ const tAttributeRow kWriterAttributes[] = {
     {kWriteSpaceAvailableAttribute, 4096U},
     {kWriteTotalSamplesAttribute, uint64_t{1} << 33},
     {kAutoStartSetting, 0U},
+    {kOutputBufferSizeAttribute, uint64_t{1000}},
+    {kOutputOnboardBufferSizeAttribute, uint64_t{8191}},
 };
 
 /// 0 for a channel that is no output.

@@ -59,7 +59,8 @@ struct tNumber : tHeldAs<Attribute> {
     static constexpr bool kGetterNeedsPointer = true;
     static constexpr T kPresetValue = static_cast<T>(kPreset);
 
-    static Pointee<T> traced(const T* value) { return {"*paramValue", value, kType}; }
+    static Pointee<T> traced(const T* value) { return traced("*paramValue", value); }
+    static Pointee<T> traced(const char* name, const T* value) { return {name, value, kType}; }
 
     template <class Access>
     static void get(Access& access, T* value, tStatus2& status)

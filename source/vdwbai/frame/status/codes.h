@@ -48,6 +48,8 @@ constexpr int32_t kWarningExplainedByTaskControl = 200052;
 
 // Attributes.
 constexpr int32_t kErrorNoSuchAttribute = -200452;
+/// An export that serves one attribute was asked for another.
+constexpr int32_t kErrorNotThisAttribute = -200233;
 constexpr int32_t kErrorAttributeNotSupported = -200197;
 constexpr int32_t kErrorAttributeChangeBlocked = -200557;
 constexpr int32_t kErrorTimingAttributesDisagree = -200708;
