@@ -2,7 +2,73 @@
 // bridges, and voltages measured with excitation.
 #include "channels/wbcreateChannel/tChannelCreation.h"
 
+#include <tuple>
+
 namespace nVDWBAI100 {
+namespace {
+
+/// The text that names a sensor's custom scale, trimmed.
+Text CustomScaleName(HostStringInput customScaleName)
+{
+    return {"customScaleName", customScaleName, kTrimmed};
+}
+
+// The scales of a bridge sensor, each with the name of a custom scale last.
+
+auto twoPointLinScale(double firstElectricalValue, double secondElectricalValue, tBridgeElectricalUnits electricalUnits,
+                      double firstPhysicalValue, double secondPhysicalValue, tBridgePhysicalUnits physicalUnits,
+                      HostStringInput customScaleName)
+{
+    return std::tuple{Value{"firstElectricalValue", firstElectricalValue},
+                      Value{"secondElectricalValue", secondElectricalValue},
+                      Enum{"electricalUnits", kBridgeElectricalUnitsAttribute, electricalUnits},
+                      Value{"firstPhysicalValue", firstPhysicalValue},
+                      Value{"secondPhysicalValue", secondPhysicalValue},
+                      Enum{"physicalUnits", kBridgePhysicalUnitsAttribute, physicalUnits},
+                      CustomScaleName(customScaleName)};
+}
+
+auto tableScale(HostArrayInput<double> electricalValues, tBridgeElectricalUnits electricalUnits,
+                HostArrayInput<double> physicalValues, tBridgePhysicalUnits physicalUnits,
+                HostStringInput customScaleName)
+{
+    return std::tuple{Array{"electricalValues", electricalValues},
+                      Enum{"electricalUnits", kBridgeElectricalUnitsAttribute, electricalUnits},
+                      Array{"physicalValues", physicalValues},
+                      Enum{"physicalUnits", kBridgePhysicalUnitsAttribute, physicalUnits},
+                      CustomScaleName(customScaleName)};
+}
+
+auto polynomialScale(HostArrayInput<double> forwardCoeffs, HostArrayInput<double> reverseCoeffs,
+                     tBridgeElectricalUnits electricalUnits, tBridgePhysicalUnits physicalUnits,
+                     HostStringInput customScaleName)
+{
+    return std::tuple{Array{"forwardCoeffs", forwardCoeffs}, Array{"reverseCoeffs", reverseCoeffs},
+                      Enum{"electricalUnits", kBridgeElectricalUnitsAttribute, electricalUnits},
+                      Enum{"physicalUnits", kBridgePhysicalUnitsAttribute, physicalUnits},
+                      CustomScaleName(customScaleName)};
+}
+
+/// A creator of a bridge sensor: its range and units, its bridge and excitation, then its scale.
+template <class Function, class Units, class... Scale>
+int32_t createBridgeSensor(const tChannelRequest& request, Function& function, tAttributeID unitsAttribute,
+                           double minVal, double maxVal, Units units, tBridgeConfiguration bridgeConfig,
+                           tExcitationSource voltageExcitSource, double voltageExcitVal, double nominalBridgeResistance,
+                           const std::tuple<Scale...>& scale)
+{
+    return std::apply(
+        [&](const Scale&... scaleArguments) {
+            return createChannel(request, function, Value{"minVal", minVal}, Value{"maxVal", maxVal},
+                                 Enum{"units", unitsAttribute, units},
+                                 Enum{"bridgeConfig", kBridgeConfigAttribute, bridgeConfig},
+                                 Enum{"voltageExcitSource", kExcitationSourceAttribute, voltageExcitSource},
+                                 Value{"voltageExcitVal", voltageExcitVal},
+                                 Value{"nominalBridgeResistance", nominalBridgeResistance}, scaleArguments...);
+        },
+        scale);
+}
+
+} // namespace
 
 int32_t KrvCreateAIForceBridgeTwoPointLinChan(
     const HostApplicationRef* application, HostRefnum task, HostStringInput physicalChannel,
@@ -12,17 +78,12 @@ int32_t KrvCreateAIForceBridgeTwoPointLinChan(
     double firstPhysicalValue, double secondPhysicalValue, tBridgePhysicalUnits physicalUnits,
     HostStringInput customScaleName, HostStringHandle channelNamesOut, HostStringHandle errorText)
 {
-    return createChannel(
-        {__func__, application, task, physicalChannel, nameToAssign, channelNamesOut, errorText},
-        KAPICreateAIForceBridgeTwoPointLinChan, Value{"minVal", minVal}, Value{"maxVal", maxVal},
-        Enum{"units", kForceUnitsAttribute, units}, Enum{"bridgeConfig", kBridgeConfigAttribute, bridgeConfig},
-        Enum{"voltageExcitSource", kExcitationSourceAttribute, voltageExcitSource},
-        Value{"voltageExcitVal", voltageExcitVal}, Value{"nominalBridgeResistance", nominalBridgeResistance},
-        Value{"firstElectricalValue", firstElectricalValue}, Value{"secondElectricalValue", secondElectricalValue},
-        Enum{"electricalUnits", kBridgeElectricalUnitsAttribute, electricalUnits},
-        Value{"firstPhysicalValue", firstPhysicalValue}, Value{"secondPhysicalValue", secondPhysicalValue},
-        Enum{"physicalUnits", kBridgePhysicalUnitsAttribute, physicalUnits},
-        Text{"customScaleName", customScaleName, kTrimmed});
+    return createBridgeSensor({__func__, application, task, physicalChannel, nameToAssign, channelNamesOut, errorText},
+                              KAPICreateAIForceBridgeTwoPointLinChan, kForceUnitsAttribute, minVal, maxVal, units,
+                              bridgeConfig, voltageExcitSource, voltageExcitVal, nominalBridgeResistance,
+                              twoPointLinScale(firstElectricalValue, secondElectricalValue, electricalUnits,
+                                               firstPhysicalValue, secondPhysicalValue, physicalUnits,
+                                               customScaleName));
 }
 
 int32_t KrvCreateAIPressureBridgeTwoPointLinChan(
@@ -33,17 +94,12 @@ int32_t KrvCreateAIPressureBridgeTwoPointLinChan(
     double firstPhysicalValue, double secondPhysicalValue, tBridgePhysicalUnits physicalUnits,
     HostStringInput customScaleName, HostStringHandle channelNamesOut, HostStringHandle errorText)
 {
-    return createChannel(
-        {__func__, application, task, physicalChannel, nameToAssign, channelNamesOut, errorText},
-        KAPICreateAIPressureBridgeTwoPointLinChan, Value{"minVal", minVal}, Value{"maxVal", maxVal},
-        Enum{"units", kPressureUnitsAttribute, units}, Enum{"bridgeConfig", kBridgeConfigAttribute, bridgeConfig},
-        Enum{"voltageExcitSource", kExcitationSourceAttribute, voltageExcitSource},
-        Value{"voltageExcitVal", voltageExcitVal}, Value{"nominalBridgeResistance", nominalBridgeResistance},
-        Value{"firstElectricalValue", firstElectricalValue}, Value{"secondElectricalValue", secondElectricalValue},
-        Enum{"electricalUnits", kBridgeElectricalUnitsAttribute, electricalUnits},
-        Value{"firstPhysicalValue", firstPhysicalValue}, Value{"secondPhysicalValue", secondPhysicalValue},
-        Enum{"physicalUnits", kBridgePhysicalUnitsAttribute, physicalUnits},
-        Text{"customScaleName", customScaleName, kTrimmed});
+    return createBridgeSensor({__func__, application, task, physicalChannel, nameToAssign, channelNamesOut, errorText},
+                              KAPICreateAIPressureBridgeTwoPointLinChan, kPressureUnitsAttribute, minVal, maxVal, units,
+                              bridgeConfig, voltageExcitSource, voltageExcitVal, nominalBridgeResistance,
+                              twoPointLinScale(firstElectricalValue, secondElectricalValue, electricalUnits,
+                                               firstPhysicalValue, secondPhysicalValue, physicalUnits,
+                                               customScaleName));
 }
 
 int32_t KrvCreateAITorqueBridgeTwoPointLinChan(
@@ -54,17 +110,12 @@ int32_t KrvCreateAITorqueBridgeTwoPointLinChan(
     double firstPhysicalValue, double secondPhysicalValue, tBridgePhysicalUnits physicalUnits,
     HostStringInput customScaleName, HostStringHandle channelNamesOut, HostStringHandle errorText)
 {
-    return createChannel(
-        {__func__, application, task, physicalChannel, nameToAssign, channelNamesOut, errorText},
-        KAPICreateAITorqueBridgeTwoPointLinChan, Value{"minVal", minVal}, Value{"maxVal", maxVal},
-        Enum{"units", kTorqueUnitsAttribute, units}, Enum{"bridgeConfig", kBridgeConfigAttribute, bridgeConfig},
-        Enum{"voltageExcitSource", kExcitationSourceAttribute, voltageExcitSource},
-        Value{"voltageExcitVal", voltageExcitVal}, Value{"nominalBridgeResistance", nominalBridgeResistance},
-        Value{"firstElectricalValue", firstElectricalValue}, Value{"secondElectricalValue", secondElectricalValue},
-        Enum{"electricalUnits", kBridgeElectricalUnitsAttribute, electricalUnits},
-        Value{"firstPhysicalValue", firstPhysicalValue}, Value{"secondPhysicalValue", secondPhysicalValue},
-        Enum{"physicalUnits", kBridgePhysicalUnitsAttribute, physicalUnits},
-        Text{"customScaleName", customScaleName, kTrimmed});
+    return createBridgeSensor({__func__, application, task, physicalChannel, nameToAssign, channelNamesOut, errorText},
+                              KAPICreateAITorqueBridgeTwoPointLinChan, kTorqueUnitsAttribute, minVal, maxVal, units,
+                              bridgeConfig, voltageExcitSource, voltageExcitVal, nominalBridgeResistance,
+                              twoPointLinScale(firstElectricalValue, secondElectricalValue, electricalUnits,
+                                               firstPhysicalValue, secondPhysicalValue, physicalUnits,
+                                               customScaleName));
 }
 
 int32_t KrvCreateAIForceBridgeTableChan(const HostApplicationRef* application, HostRefnum task,
@@ -76,16 +127,11 @@ int32_t KrvCreateAIForceBridgeTableChan(const HostApplicationRef* application, H
                                         tBridgePhysicalUnits physicalUnits, HostStringInput customScaleName,
                                         HostStringHandle channelNamesOut, HostStringHandle errorText)
 {
-    return createChannel(
+    return createBridgeSensor(
         {__func__, application, task, physicalChannel, nameToAssign, channelNamesOut, errorText},
-        KAPICreateAIForceBridgeTableChan, Value{"minVal", minVal}, Value{"maxVal", maxVal},
-        Enum{"units", kForceUnitsAttribute, units}, Enum{"bridgeConfig", kBridgeConfigAttribute, bridgeConfig},
-        Enum{"voltageExcitSource", kExcitationSourceAttribute, voltageExcitSource},
-        Value{"voltageExcitVal", voltageExcitVal}, Value{"nominalBridgeResistance", nominalBridgeResistance},
-        Array{"electricalValues", electricalValues},
-        Enum{"electricalUnits", kBridgeElectricalUnitsAttribute, electricalUnits},
-        Array{"physicalValues", physicalValues}, Enum{"physicalUnits", kBridgePhysicalUnitsAttribute, physicalUnits},
-        Text{"customScaleName", customScaleName, kTrimmed});
+        KAPICreateAIForceBridgeTableChan, kForceUnitsAttribute, minVal, maxVal, units, bridgeConfig, voltageExcitSource,
+        voltageExcitVal, nominalBridgeResistance,
+        tableScale(electricalValues, electricalUnits, physicalValues, physicalUnits, customScaleName));
 }
 
 int32_t KrvCreateAIPressureBridgeTableChan(const HostApplicationRef* application, HostRefnum task,
@@ -98,16 +144,11 @@ int32_t KrvCreateAIPressureBridgeTableChan(const HostApplicationRef* application
                                            HostStringInput customScaleName, HostStringHandle channelNamesOut,
                                            HostStringHandle errorText)
 {
-    return createChannel(
+    return createBridgeSensor(
         {__func__, application, task, physicalChannel, nameToAssign, channelNamesOut, errorText},
-        KAPICreateAIPressureBridgeTableChan, Value{"minVal", minVal}, Value{"maxVal", maxVal},
-        Enum{"units", kPressureUnitsAttribute, units}, Enum{"bridgeConfig", kBridgeConfigAttribute, bridgeConfig},
-        Enum{"voltageExcitSource", kExcitationSourceAttribute, voltageExcitSource},
-        Value{"voltageExcitVal", voltageExcitVal}, Value{"nominalBridgeResistance", nominalBridgeResistance},
-        Array{"electricalValues", electricalValues},
-        Enum{"electricalUnits", kBridgeElectricalUnitsAttribute, electricalUnits},
-        Array{"physicalValues", physicalValues}, Enum{"physicalUnits", kBridgePhysicalUnitsAttribute, physicalUnits},
-        Text{"customScaleName", customScaleName, kTrimmed});
+        KAPICreateAIPressureBridgeTableChan, kPressureUnitsAttribute, minVal, maxVal, units, bridgeConfig,
+        voltageExcitSource, voltageExcitVal, nominalBridgeResistance,
+        tableScale(electricalValues, electricalUnits, physicalValues, physicalUnits, customScaleName));
 }
 
 int32_t KrvCreateAITorqueBridgeTableChan(const HostApplicationRef* application, HostRefnum task,
@@ -119,16 +160,11 @@ int32_t KrvCreateAITorqueBridgeTableChan(const HostApplicationRef* application, 
                                          tBridgePhysicalUnits physicalUnits, HostStringInput customScaleName,
                                          HostStringHandle channelNamesOut, HostStringHandle errorText)
 {
-    return createChannel(
+    return createBridgeSensor(
         {__func__, application, task, physicalChannel, nameToAssign, channelNamesOut, errorText},
-        KAPICreateAITorqueBridgeTableChan, Value{"minVal", minVal}, Value{"maxVal", maxVal},
-        Enum{"units", kTorqueUnitsAttribute, units}, Enum{"bridgeConfig", kBridgeConfigAttribute, bridgeConfig},
-        Enum{"voltageExcitSource", kExcitationSourceAttribute, voltageExcitSource},
-        Value{"voltageExcitVal", voltageExcitVal}, Value{"nominalBridgeResistance", nominalBridgeResistance},
-        Array{"electricalValues", electricalValues},
-        Enum{"electricalUnits", kBridgeElectricalUnitsAttribute, electricalUnits},
-        Array{"physicalValues", physicalValues}, Enum{"physicalUnits", kBridgePhysicalUnitsAttribute, physicalUnits},
-        Text{"customScaleName", customScaleName, kTrimmed});
+        KAPICreateAITorqueBridgeTableChan, kTorqueUnitsAttribute, minVal, maxVal, units, bridgeConfig,
+        voltageExcitSource, voltageExcitVal, nominalBridgeResistance,
+        tableScale(electricalValues, electricalUnits, physicalValues, physicalUnits, customScaleName));
 }
 
 int32_t KrvCreateAIForceBridgePolynomialChan(const HostApplicationRef* application, HostRefnum task,
@@ -141,16 +177,11 @@ int32_t KrvCreateAIForceBridgePolynomialChan(const HostApplicationRef* applicati
                                              HostStringInput customScaleName, HostStringHandle channelNamesOut,
                                              HostStringHandle errorText)
 {
-    return createChannel(
+    return createBridgeSensor(
         {__func__, application, task, physicalChannel, nameToAssign, channelNamesOut, errorText},
-        KAPICreateAIForceBridgePolynomialChan, Value{"minVal", minVal}, Value{"maxVal", maxVal},
-        Enum{"units", kForceUnitsAttribute, units}, Enum{"bridgeConfig", kBridgeConfigAttribute, bridgeConfig},
-        Enum{"voltageExcitSource", kExcitationSourceAttribute, voltageExcitSource},
-        Value{"voltageExcitVal", voltageExcitVal}, Value{"nominalBridgeResistance", nominalBridgeResistance},
-        Array{"forwardCoeffs", forwardCoeffs}, Array{"reverseCoeffs", reverseCoeffs},
-        Enum{"electricalUnits", kBridgeElectricalUnitsAttribute, electricalUnits},
-        Enum{"physicalUnits", kBridgePhysicalUnitsAttribute, physicalUnits},
-        Text{"customScaleName", customScaleName, kTrimmed});
+        KAPICreateAIForceBridgePolynomialChan, kForceUnitsAttribute, minVal, maxVal, units, bridgeConfig,
+        voltageExcitSource, voltageExcitVal, nominalBridgeResistance,
+        polynomialScale(forwardCoeffs, reverseCoeffs, electricalUnits, physicalUnits, customScaleName));
 }
 
 int32_t KrvCreateAIPressureBridgePolynomialChan(
@@ -161,16 +192,11 @@ int32_t KrvCreateAIPressureBridgePolynomialChan(
     tBridgePhysicalUnits physicalUnits, HostStringInput customScaleName, HostStringHandle channelNamesOut,
     HostStringHandle errorText)
 {
-    return createChannel(
+    return createBridgeSensor(
         {__func__, application, task, physicalChannel, nameToAssign, channelNamesOut, errorText},
-        KAPICreateAIPressureBridgePolynomialChan, Value{"minVal", minVal}, Value{"maxVal", maxVal},
-        Enum{"units", kPressureUnitsAttribute, units}, Enum{"bridgeConfig", kBridgeConfigAttribute, bridgeConfig},
-        Enum{"voltageExcitSource", kExcitationSourceAttribute, voltageExcitSource},
-        Value{"voltageExcitVal", voltageExcitVal}, Value{"nominalBridgeResistance", nominalBridgeResistance},
-        Array{"forwardCoeffs", forwardCoeffs}, Array{"reverseCoeffs", reverseCoeffs},
-        Enum{"electricalUnits", kBridgeElectricalUnitsAttribute, electricalUnits},
-        Enum{"physicalUnits", kBridgePhysicalUnitsAttribute, physicalUnits},
-        Text{"customScaleName", customScaleName, kTrimmed});
+        KAPICreateAIPressureBridgePolynomialChan, kPressureUnitsAttribute, minVal, maxVal, units, bridgeConfig,
+        voltageExcitSource, voltageExcitVal, nominalBridgeResistance,
+        polynomialScale(forwardCoeffs, reverseCoeffs, electricalUnits, physicalUnits, customScaleName));
 }
 
 int32_t KrvCreateAITorqueBridgePolynomialChan(
@@ -181,16 +207,11 @@ int32_t KrvCreateAITorqueBridgePolynomialChan(
     tBridgePhysicalUnits physicalUnits, HostStringInput customScaleName, HostStringHandle channelNamesOut,
     HostStringHandle errorText)
 {
-    return createChannel(
+    return createBridgeSensor(
         {__func__, application, task, physicalChannel, nameToAssign, channelNamesOut, errorText},
-        KAPICreateAITorqueBridgePolynomialChan, Value{"minVal", minVal}, Value{"maxVal", maxVal},
-        Enum{"units", kTorqueUnitsAttribute, units}, Enum{"bridgeConfig", kBridgeConfigAttribute, bridgeConfig},
-        Enum{"voltageExcitSource", kExcitationSourceAttribute, voltageExcitSource},
-        Value{"voltageExcitVal", voltageExcitVal}, Value{"nominalBridgeResistance", nominalBridgeResistance},
-        Array{"forwardCoeffs", forwardCoeffs}, Array{"reverseCoeffs", reverseCoeffs},
-        Enum{"electricalUnits", kBridgeElectricalUnitsAttribute, electricalUnits},
-        Enum{"physicalUnits", kBridgePhysicalUnitsAttribute, physicalUnits},
-        Text{"customScaleName", customScaleName, kTrimmed});
+        KAPICreateAITorqueBridgePolynomialChan, kTorqueUnitsAttribute, minVal, maxVal, units, bridgeConfig,
+        voltageExcitSource, voltageExcitVal, nominalBridgeResistance,
+        polynomialScale(forwardCoeffs, reverseCoeffs, electricalUnits, physicalUnits, customScaleName));
 }
 
 int32_t KrvCreateAIVoltageChanWithExcit(const HostApplicationRef* application, HostRefnum task,
@@ -216,13 +237,10 @@ int32_t KrvCreateAIBridgeChan(const HostApplicationRef* application, HostRefnum 
                               double voltageExcitVal, double nominalBridgeResistance, HostStringInput customScaleName,
                               HostStringHandle channelNamesOut, HostStringHandle errorText)
 {
-    return createChannel(
-        {__func__, application, task, physicalChannel, nameToAssign, channelNamesOut, errorText},
-        KAPICreateAIBridgeChan, Value{"minVal", minVal}, Value{"maxVal", maxVal},
-        Enum{"units", kBridgeUnitsAttribute, units}, Enum{"bridgeConfig", kBridgeConfigAttribute, bridgeConfig},
-        Enum{"voltageExcitSource", kExcitationSourceAttribute, voltageExcitSource},
-        Value{"voltageExcitVal", voltageExcitVal}, Value{"nominalBridgeResistance", nominalBridgeResistance},
-        Text{"customScaleName", customScaleName, kTrimmed});
+    return createBridgeSensor({__func__, application, task, physicalChannel, nameToAssign, channelNamesOut, errorText},
+                              KAPICreateAIBridgeChan, kBridgeUnitsAttribute, minVal, maxVal, units, bridgeConfig,
+                              voltageExcitSource, voltageExcitVal, nominalBridgeResistance,
+                              std::tuple{CustomScaleName(customScaleName)});
 }
 
 } // namespace nVDWBAI100
