@@ -12,7 +12,14 @@
 //
 // where the operations are GetSetReset, GetSet or Get. The class says what the exports take before the ID:
 //
-//   Buffer   the task, and a text that is only traced
+//   Buffer, Read, Write                          the task, and a text that is only traced
+//   Task                                         the task alone
+//   Channel                                      the task, and the names of channels of it
+//   CalibrationInfo, Device, PersistedChannel,   a configuration session and the name of an object in it: a device,
+//   PersistedScale, PersistedTask,               a saved channel, scale or task, a physical channel or several,
+//   PhysicalChannel, Scale, SwitchChannel,       a scale, a switch channel or device, or a timing source
+//   SwitchDevice, TimingSource
+//   System                                       a first argument that is never read
 #pragma once
 
 #include <vdwbai/types.h>
@@ -60,6 +67,21 @@ VDWBAI_ACCESSOR_VALUE(F64Vtr, HostArrayHandle<double>, HostArrayInput<double>)
 #define VDWBAI_ACCESSOR_ON_SYSTEM void* unused
 // NOLINTEND(bugprone-macro-parentheses)
 #define VDWBAI_ACCESSOR_OWNER_Buffer VDWBAI_ACCESSOR_ON_TASK
+#define VDWBAI_ACCESSOR_OWNER_CalibrationInfo VDWBAI_ACCESSOR_ON_OBJECT
+#define VDWBAI_ACCESSOR_OWNER_Channel VDWBAI_ACCESSOR_ON_CHANNELS
+#define VDWBAI_ACCESSOR_OWNER_Device VDWBAI_ACCESSOR_ON_OBJECT
+#define VDWBAI_ACCESSOR_OWNER_PersistedChannel VDWBAI_ACCESSOR_ON_OBJECT
+#define VDWBAI_ACCESSOR_OWNER_PersistedScale VDWBAI_ACCESSOR_ON_OBJECT
+#define VDWBAI_ACCESSOR_OWNER_PersistedTask VDWBAI_ACCESSOR_ON_OBJECT
+#define VDWBAI_ACCESSOR_OWNER_PhysicalChannel VDWBAI_ACCESSOR_ON_OBJECT
+#define VDWBAI_ACCESSOR_OWNER_Read VDWBAI_ACCESSOR_ON_TASK
+#define VDWBAI_ACCESSOR_OWNER_Scale VDWBAI_ACCESSOR_ON_OBJECT
+#define VDWBAI_ACCESSOR_OWNER_SwitchChannel VDWBAI_ACCESSOR_ON_OBJECT
+#define VDWBAI_ACCESSOR_OWNER_SwitchDevice VDWBAI_ACCESSOR_ON_OBJECT
+#define VDWBAI_ACCESSOR_OWNER_System VDWBAI_ACCESSOR_ON_SYSTEM
+#define VDWBAI_ACCESSOR_OWNER_Task VDWBAI_ACCESSOR_ON_TASK_ALONE
+#define VDWBAI_ACCESSOR_OWNER_TimingSource VDWBAI_ACCESSOR_ON_OBJECT
+#define VDWBAI_ACCESSOR_OWNER_Write VDWBAI_ACCESSOR_ON_TASK
 
 #define VDWBAI_ACCESSOR_GetSetReset(X, ...) X(get, __VA_ARGS__) X(set, __VA_ARGS__) X(reset, __VA_ARGS__)
 #define VDWBAI_ACCESSOR_GetSet(X, ...) X(get, __VA_ARGS__) X(set, __VA_ARGS__)
@@ -80,6 +102,19 @@ VDWBAI_ACCESSOR_VALUE(F64Vtr, HostArrayHandle<double>, HostArrayInput<double>)
 
 extern "C" {
 #include <vdwbai/accessors/buffer.inc>
+#include <vdwbai/accessors/calibrationInfo.inc>
+#include <vdwbai/accessors/channel.inc>
+#include <vdwbai/accessors/device.inc>
+#include <vdwbai/accessors/persisted.inc>
+#include <vdwbai/accessors/physicalChannel.inc>
+#include <vdwbai/accessors/read.inc>
+#include <vdwbai/accessors/scale.inc>
+#include <vdwbai/accessors/switchChannel.inc>
+#include <vdwbai/accessors/switchDevice.inc>
+#include <vdwbai/accessors/system.inc>
+#include <vdwbai/accessors/task.inc>
+#include <vdwbai/accessors/timingSource.inc>
+#include <vdwbai/accessors/write.inc>
 }
 
 #undef ACCESSORS

@@ -1,59 +1,13 @@
-// The sizes of a task's buffers, which its reader and its writer keep.
+// The sizes of a task's buffers: the input's those of its reader, the output's those of its writer.
 #include "standins/korvo/attributeFunctions/typed.h"
 
-#include <korvo/attributeFunctions.h>
+namespace nStandIn::korvo {
 
-using namespace nStandIn::korvo;
-
-namespace nVDMSAI100 {
-namespace {
-
-constexpr tAttributeClass kBuffer = tAttributeClass::kBuffer;
-
-} // namespace
-
-void get186C(tTask* task, uint64_t& value, tStatus2& status)
+nVDMEL200::iAttribute* findBufferAttribute(const tOwner& owner, tAttributeID id, tStatus2& /*status*/)
 {
-    getAttribute(status, kBuffer, tOwner::of(task), kInputBufferSizeAttribute, value);
-}
-void set186C(tTask* task, uint64_t value, tStatus2& status)
-{
-    setAttribute(status, kBuffer, tOwner::of(task), kInputBufferSizeAttribute, value);
-}
-void reset186C(tTask* task, tStatus2& status)
-{
-    resetAttribute<uint64_t>(status, kBuffer, tOwner::of(task), kInputBufferSizeAttribute);
+    tSimulatedTask& task = simulated(owner.task);
+    nVDMEL200::iAttribute* const input = task.input.attributes.find(id);
+    return input ? input : task.output.attributes.find(id);
 }
 
-void get230A(tTask* task, uint64_t& value, tStatus2& status)
-{
-    getAttribute(status, kBuffer, tOwner::of(task), kInputOnboardBufferSizeAttribute, value);
-}
-
-void get186D(tTask* task, uint64_t& value, tStatus2& status)
-{
-    getAttribute(status, kBuffer, tOwner::of(task), kOutputBufferSizeAttribute, value);
-}
-void set186D(tTask* task, uint64_t value, tStatus2& status)
-{
-    setAttribute(status, kBuffer, tOwner::of(task), kOutputBufferSizeAttribute, value);
-}
-void reset186D(tTask* task, tStatus2& status)
-{
-    resetAttribute<uint64_t>(status, kBuffer, tOwner::of(task), kOutputBufferSizeAttribute);
-}
-
-void get230B(tTask* task, uint64_t& value, tStatus2& status)
-{
-    getAttribute(status, kBuffer, tOwner::of(task), kOutputOnboardBufferSizeAttribute, value);
-}
-void set230B(tTask* task, uint64_t value, tStatus2& status)
-{
-    setAttribute(status, kBuffer, tOwner::of(task), kOutputOnboardBufferSizeAttribute, value);
-}
-void reset230B(tTask* task, tStatus2& status)
-{
-    resetAttribute<uint64_t>(status, kBuffer, tOwner::of(task), kOutputOnboardBufferSizeAttribute);
-}
-
-} // namespace nVDMSAI100
+} // namespace nStandIn::korvo

@@ -37,16 +37,28 @@ bool tLookup::hasInjections()
     return theInjectionsExist.load(std::memory_order_relaxed);
 }
 
-nVDMEL200::iAttribute* tLookup::findAny(tStatus2& /*status*/) const
+nVDMEL200::iAttribute* tLookup::findAny(tStatus2& status) const
 {
-    switch (_kind) {
-    case tAttributeClass::kBuffer: {
-        tSimulatedTask& task = simulated(_owner.task);
-        nVDMEL200::iAttribute* const input = task.input.attributes.find(_id);
-        return input ? input : task.output.attributes.find(_id);
-    }
-    }
-    return nullptr;
+    static constexpr tFinder kFinders[] = {
+        findBufferAttribute,
+        findCalibrationInfoAttribute,
+        findChannelAttribute,
+        findDeviceAttribute,
+        findPersistedChannelAttribute,
+        findPersistedScaleAttribute,
+        findPersistedTaskAttribute,
+        findPhysicalChannelAttribute,
+        findReadAttribute,
+        findScaleAttribute,
+        findSwitchChannelAttribute,
+        findSwitchDeviceAttribute,
+        findSystemAttribute,
+        findTaskAttribute,
+        findTimingSourceAttribute,
+        findWriteAttribute,
+    };
+    static_assert(std::size(kFinders) == size_t(tAttributeClass::kWrite) + 1);
+    return kFinders[size_t(_kind)](_owner, _id, status);
 }
 
 } // namespace nStandIn::korvo

@@ -13,9 +13,24 @@
 
 namespace nStandIn::korvo {
 
-/// Where a class finds its attributes. The others reach theirs in the same way, by what their functions are given.
+/// Where a class finds its attributes: each has a finder of its own, `find<Class>Attribute` below.
 enum class tAttributeClass {
-    kBuffer, ///< the task's buffer sizes: the input's those of its reader, the output's those of its writer
+    kBuffer,
+    kCalibrationInfo,
+    kChannel,
+    kDevice,
+    kPersistedChannel,
+    kPersistedScale,
+    kPersistedTask,
+    kPhysicalChannel,
+    kRead,
+    kScale,
+    kSwitchChannel,
+    kSwitchDevice,
+    kSystem,
+    kTask,
+    kTimingSource,
+    kWrite,
 };
 
 /// What a function is given to find its attribute: a task, a task and the names of its channels, the decorated name
@@ -24,12 +39,34 @@ struct tOwner {
     enum tForm { kTask, kTaskAndChannels, kName, kNothing };
 
     static tOwner of(tTask* task) { return {kTask, task}; }
+    static tOwner of(tTask* task, const tList<tWideString>& channels) { return {kTaskAndChannels, task, &channels}; }
+    static tOwner of(const tWideString& name) { return {kName, nullptr, nullptr, &name}; }
 
     tForm form = kNothing;
     tTask* task = nullptr;
-    const tVector<tWideString>* channels = nullptr;
+    const tList<tWideString>* channels = nullptr;
     const tWideString* name = nullptr;
 };
+
+// The finders of the classes: the attribute object of the ID that the owner keeps, or NULL when it has none. A task
+// has been found alive and is held. An owner that does not exist is the finder's error in the status.
+using tFinder = nVDMEL200::iAttribute* (*)(const tOwner& owner, tAttributeID id, tStatus2& status);
+nVDMEL200::iAttribute* findBufferAttribute(const tOwner& owner, tAttributeID id, tStatus2& status);
+nVDMEL200::iAttribute* findCalibrationInfoAttribute(const tOwner& owner, tAttributeID id, tStatus2& status);
+nVDMEL200::iAttribute* findChannelAttribute(const tOwner& owner, tAttributeID id, tStatus2& status);
+nVDMEL200::iAttribute* findDeviceAttribute(const tOwner& owner, tAttributeID id, tStatus2& status);
+nVDMEL200::iAttribute* findPersistedChannelAttribute(const tOwner& owner, tAttributeID id, tStatus2& status);
+nVDMEL200::iAttribute* findPersistedScaleAttribute(const tOwner& owner, tAttributeID id, tStatus2& status);
+nVDMEL200::iAttribute* findPersistedTaskAttribute(const tOwner& owner, tAttributeID id, tStatus2& status);
+nVDMEL200::iAttribute* findPhysicalChannelAttribute(const tOwner& owner, tAttributeID id, tStatus2& status);
+nVDMEL200::iAttribute* findReadAttribute(const tOwner& owner, tAttributeID id, tStatus2& status);
+nVDMEL200::iAttribute* findScaleAttribute(const tOwner& owner, tAttributeID id, tStatus2& status);
+nVDMEL200::iAttribute* findSwitchChannelAttribute(const tOwner& owner, tAttributeID id, tStatus2& status);
+nVDMEL200::iAttribute* findSwitchDeviceAttribute(const tOwner& owner, tAttributeID id, tStatus2& status);
+nVDMEL200::iAttribute* findSystemAttribute(const tOwner& owner, tAttributeID id, tStatus2& status);
+nVDMEL200::iAttribute* findTaskAttribute(const tOwner& owner, tAttributeID id, tStatus2& status);
+nVDMEL200::iAttribute* findTimingSourceAttribute(const tOwner& owner, tAttributeID id, tStatus2& status);
+nVDMEL200::iAttribute* findWriteAttribute(const tOwner& owner, tAttributeID id, tStatus2& status);
 
 /// The test's injection for the ID, if there is one.
 std::optional<tInjection> injectionFor(tAttributeID id);

@@ -8,8 +8,9 @@ namespace nStandIn::korvo {
 
 /// The value of an attribute that no caller has set. Texts and lists start empty, so that making an owner needs no
 /// memory of the platform's.
-using tAttributeDefault = std::variant<int32_t, uint32_t, int64_t, uint64_t, double, tSSTimeAbsolute, tWideString,
-                                       tVector<int32_t>, tVector<double>, tVector<tWideString>>;
+using tAttributeDefault =
+    std::variant<int32_t, uint32_t, int64_t, uint64_t, double, tSSTimeAbsolute, tWideString, tVector<int32_t>,
+                 tVector<uint32_t>, tVector<uint8_t>, tVector<double>, tVector<tWideString>>;
 
 /// Which class of attribute holds the value.
 enum class tAttributeForm { kPlain, kObservable, kChannelName, kObservableChannelName, kScaleName };

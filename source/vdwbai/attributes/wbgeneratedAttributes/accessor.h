@@ -20,10 +20,11 @@
 // selector the task's active channels and hands over the task and the channel list of its cache; a named-object
 // accessor hands over the object's name, with white space filtered and the session's location appended, and calls
 // the framework even when that preparation failed; a task-level or system accessor has no selector, and the system's
-// has no owner either.
+// has no owner either. Each is below.
 #pragma once
 
 #include "attributes/wbgeneratedAttributes/frame.h"
+#include "attributes/wbgeneratedAttributes/objectName.h"
 
 #include <vdwbai/accessors.h>
 
@@ -41,7 +42,8 @@ struct tAccessorMember {
     tAttributeID id;
 };
 
-/// The task accessors: the task, and a selector that is only traced. Their framework functions take the task.
+/// The task accessors: the task, and a selector that is only traced. Their framework functions take the task. The
+/// task-level accessors are the same without a selector.
 struct tTaskAccessor {
     using tOwner = tTask*;
 
@@ -65,7 +67,81 @@ struct tTaskAccessor {
     };
 };
 
-/// The value types of the exports. They share the value types of the generic accessors, whose codecs they are.
+/// The channel accessors: the selector names channels of the task, which become its active channels whatever becomes
+/// of the call. Their framework functions take the task and the single names of those channels, also when making
+/// the list failed: they then do nothing.
+struct tChannelAccessor {
+    using tOwner = tTask*;
+
+    static tTask* taskOf(tTask* task) { return task; }
+
+    class tTarget {
+    public:
+        /// Only made for a task that is locked, so never for a NULL one.
+        tTarget(tTask* task, const HostStringInput* channels, tStatus2& status)
+            : _task(task), _channels(selectChannels(*task, channels, status))
+        {}
+
+        template <class Function, class... Value>
+        void call(Function function, tStatus2& status, Value&... value) const
+        {
+            function(_task, _channels, value..., status);
+        }
+
+    private:
+        tTask* _task;
+        const tList<tWideString>& _channels;
+    };
+};
+
+/// The named-object accessors: a configuration session and the name of an object in it. Nothing is locked. Their
+/// framework functions take the decorated name, also when making it failed: they then do nothing.
+struct tObjectAccessor {
+    using tOwner = tConfigSession;
+
+    static tTask* taskOf(tConfigSession /*session*/) { return nullptr; }
+
+    class tTarget {
+    public:
+        tTarget(tConfigSession session, const HostStringInput* name, tStatus2& status)
+            : _name(decoratedObjectName(session, name, status))
+        {}
+
+        template <class Function, class... Value>
+        void call(Function function, tStatus2& status, Value&... value) const
+        {
+            function(_name, value..., status);
+        }
+
+    private:
+        const tWideString _name;
+    };
+};
+
+/// The system accessors: a first argument that is never read, and nothing to lock. Their framework functions take the
+/// value alone.
+struct tSystemAccessor {
+    using tOwner = void*;
+
+    static tTask* taskOf(void* /*unused*/) { return nullptr; }
+
+    class tTarget {
+    public:
+        tTarget(void* /*unused*/, const HostStringInput* /*selector*/, tStatus2& /*status*/) {}
+
+        template <class Function, class... Value>
+        void call(Function function, tStatus2& status, Value&... value) const
+        {
+            if (status.isNotFatal()) {
+                function(value..., status);
+            }
+        }
+    };
+};
+
+/// The value types of the exports: the codecs of the generic accessors, traced under the member's entry name. The
+/// getters of texts and arrays need no value pointer: without one, a text is not delivered and an array that was read
+/// is -50352.
 namespace nAccessorTypes {
 using Bool = nValueTypes::Bool;
 using U32 = nValueTypes::tNumber<uint32_t, PeekTypeCode::kU32>;
@@ -73,6 +149,43 @@ using I32Enum = nValueTypes::I32Enum;
 using F64 = nValueTypes::F64;
 /// A u32 of the caller's that the framework holds in 64 bits.
 using U64 = nValueTypes::U32U64;
+
+template <class Codec>
+struct tText : Codec {
+    static constexpr bool kGetterNeedsPointer = false;
+
+    /// Traced whether there is one or not.
+    static Text traced(const char* name, const HostStringInput* value) { return {name, value ? *value : nullptr}; }
+};
+using Wstring = tText<nValueTypes::Wstring>;
+/// A list of physical channels that the caller sees as one text.
+using PhysChanVtr = tText<nValueTypes::PhysChanVtr>;
+
+/// The size entry keeps the whole name; the element entries are cut to 31 characters.
+struct WstringVtr : nValueTypes::WstringVtr {
+    static TextArray traced(const char* name, const tInput* value)
+    {
+        return {name, value ? *value : nullptr, tEntryName::kWhole};
+    }
+};
+
+template <class Codec>
+struct tNumbers : Codec {
+    static constexpr bool kGetterNeedsPointer = false;
+
+    static auto traced(const char* name, const typename Codec::tInput* value)
+    {
+        auto array = Codec::traced(value);
+        array.name = name;
+        array.tracing.sizeNames = tEntryName::kWhole;
+        return array;
+    }
+};
+using U8Vtr = tNumbers<nValueTypes::tNumbers<uint8_t, PeekTypeCode::kU8Array>>;
+using U32Vtr = tNumbers<nValueTypes::tNumbers<uint32_t, PeekTypeCode::kU32Array>>;
+/// Traced with its elements before its size.
+using I32EnumVtr = tNumbers<nValueTypes::I32EnumVtr>;
+using F64Vtr = tNumbers<nValueTypes::F64Vtr>;
 } // namespace nAccessorTypes
 
 /// What the value types see: the one framework function of the export, which serves the attribute of the ID.
@@ -184,5 +297,9 @@ int32_t resetThrough(const tAccessorMember& member, typename Class::tOwner owner
 #define DEFINE_ACCESSOR_CALL_reset(Class, Type, owner, function)                                                       \
     resetThrough<Class, Type>(kMember, owner, attributeID, errorText, function)
 #define ACCESSOR_OWNER_ON_TASK task, selector
+#define ACCESSOR_OWNER_ON_TASK_ALONE task, nullptr
+#define ACCESSOR_OWNER_ON_CHANNELS task, channels
+#define ACCESSOR_OWNER_ON_OBJECT session, name
+#define ACCESSOR_OWNER_ON_SYSTEM unused, nullptr
 
 } // namespace nVDWBAI100

@@ -2,14 +2,12 @@
 // and the store of a configuration session; there is no task, so nothing is locked.
 #include "attributes/wbgeneratedAttributes/frame.h"
 #include "attributes/wbgeneratedAttributes/holders.h"
+#include "attributes/wbgeneratedAttributes/objectName.h"
 
 #include <korvo/capabilities.h>
 
 namespace nVDWBAI100 {
 namespace {
-
-/// What follows it in a device's name says where the device is configured.
-constexpr std::u16string_view kTargetMark = u"::||::";
 
 template <class T>
 constexpr bool kIsList = false;
@@ -31,7 +29,7 @@ struct tCapabilitiesClass {
     class tScope {
     public:
         tScope(tConfigSession session, const HostStringInput* activeProperty, tStatus2& status)
-            : _device(deviceName(session, activeProperty, status))
+            : _device(decoratedObjectName(session, activeProperty, status))
         {}
 
         template <class Attribute>
@@ -63,22 +61,6 @@ struct tCapabilitiesClass {
         }
 
     private:
-        /// The caller's text without white space. Unless it says where the device is, the session's text follows it:
-        /// "::||::URL=" and the location of the session's store, or nothing for an unknown session.
-        static tWideString deviceName(tConfigSession session, const HostStringInput* activeProperty, tStatus2& status,
-                                      tWhere where = tWhere::current())
-        {
-            tWideString name = nValueTypes::Wstring::filtered(activeProperty ? *activeProperty : nullptr, status);
-            if (findCaseInsensitive(name, 0, kTargetMark) < 0) {
-                tWideString sessionText;
-                if (tConfigSessionManager* manager = tConfigSessionManager::getInstance()) {
-                    manager->getURLForSession(session, sessionText, status);
-                }
-                require(name.append(sessionText), kErrorMemoryFull, status, where);
-            }
-            return name;
-        }
-
         const tWideString _device;
     };
 };

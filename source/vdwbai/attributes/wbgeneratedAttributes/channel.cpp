@@ -30,13 +30,6 @@ struct tChannelClass : tOnTask {
         }
 
     private:
-        static const tList<tWideString>& selectChannels(tTask& task, const HostStringInput* activeProperty,
-                                                        tStatus2& status)
-        {
-            setActiveChannels(task, activeProperty, status);
-            return task.channelListCache.getChannelList(task.activeChannels, status);
-        }
-
         tTask& _task;
         const tList<tWideString>& _channels;
     };

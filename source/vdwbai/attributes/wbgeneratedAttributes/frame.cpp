@@ -11,4 +11,10 @@ void setActiveChannels(tTask& task, const HostStringInput* activeProperty, tStat
     }
 }
 
+const tList<tWideString>& selectChannels(tTask& task, const HostStringInput* activeProperty, tStatus2& status)
+{
+    setActiveChannels(task, activeProperty, status);
+    return task.channelListCache.getChannelList(task.activeChannels, status);
+}
+
 } // namespace nVDWBAI100

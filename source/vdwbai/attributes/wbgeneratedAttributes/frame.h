@@ -39,6 +39,8 @@ struct ActiveProperty {
 
 /// The task's active channels become the text of `activeProperty`; NULL or an empty text empties them.
 void setActiveChannels(tTask& task, const HostStringInput* activeProperty, tStatus2& status);
+/// The same, and the single names of those channels, which the task's cache keeps until its next use.
+const tList<tWideString>& selectChannels(tTask& task, const HostStringInput* activeProperty, tStatus2& status);
 
 /// The classes whose owner is a task. Its lock is held while they work.
 struct tOnTask {

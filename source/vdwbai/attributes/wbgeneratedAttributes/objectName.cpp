@@ -1,0 +1,25 @@
+#include "attributes/wbgeneratedAttributes/objectName.h"
+
+#include "frame/host/nWBConvert/strings.h"
+#include "frame/text/caseInsensitive.h"
+
+#include <korvo/nameLists.h>
+
+namespace nVDWBAI100 {
+
+tWideString decoratedObjectName(tConfigSession session, const HostStringInput* name, tStatus2& status)
+{
+    tWideString decorated;
+    convertHostStringToWideWithStatus(name ? *name : nullptr, decorated, status);
+    filterWhiteSpaceW(decorated, status);
+    if (checkAllocation(decorated, status) && findCaseInsensitive(decorated, 0, kStoreMark) < 0) {
+        if (tConfigSessionManager* manager = tConfigSessionManager::getInstance(status)) {
+            tWideString sessionText;
+            manager->getURLForSession(session, sessionText, status);
+            require(decorated.append(sessionText), kErrorMemoryFull, status);
+        }
+    }
+    return decorated;
+}
+
+} // namespace nVDWBAI100

@@ -1,0 +1,22 @@
+// The name under which the framework knows an object of a configuration session: a device, a physical channel, a
+// scale, a timing source or a saved object.
+#pragma once
+
+#include "frame/status/status.h"
+
+#include <vdwbai/types.h>
+
+#include <korvo/containers.h>
+#include <korvo/storage.h>
+
+namespace nVDWBAI100 {
+
+/// What follows it in a name says where the object is configured.
+inline constexpr std::u16string_view kStoreMark = u"::||::";
+
+/// The caller's text, without one trailing zero byte and without white space, followed directly by the session's text
+/// unless it says where the object is itself. NULL gives the empty name. A failure stays in the status, and the name
+/// is what was made of it so far.
+tWideString decoratedObjectName(tConfigSession session, const HostStringInput* name, tStatus2& status);
+
+} // namespace nVDWBAI100

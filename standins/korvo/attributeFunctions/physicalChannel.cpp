@@ -1,0 +1,11 @@
+#include "standins/korvo/attributeFunctions/typed.h"
+
+namespace nStandIn::korvo {
+
+// Not yet kept.
+nVDMEL200::iAttribute* findPhysicalChannelAttribute(const tOwner& /*owner*/, tAttributeID /*id*/, tStatus2& /*status*/)
+{
+    return nullptr;
+}
+
+} // namespace nStandIn::korvo
