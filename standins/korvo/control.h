@@ -212,6 +212,11 @@ inline uint32_t portState(std::span<const uint32_t> lines, uint64_t index)
 /// The t0 of a task's first sample, in seconds.
 constexpr int64_t kStartTime = 1000;
 
+// The framework's version.
+constexpr uint32_t kFrameworkMajorVersion = 23;
+constexpr uint32_t kFrameworkMinorVersion = 5;
+constexpr uint32_t kFrameworkUpdateVersion = 1;
+
 } // namespace nStandIn::korvo
 
 // Task attributes, device capabilities and configuration sessions.

@@ -95,6 +95,11 @@ inline const std::map<std::string, Recipe> kRecipes = {
     {"KrvSetCustomChannelAttributeI32", {.texts = {{1, "Dev1/in4"}}}},
     {"KrvSetCustomChannelAttributeString", {.texts = {{1, "Dev1/in4"}}}},
     {"SetWBRTTLSIndex", {.numbers = {{0, 0xFFFFFFFF}}}},
+    // The attributes of one channel name a channel that the task has; the physical channel's setter keeps it on its
+    // own input.
+    {"get18F5", {.texts = {{1, "Dev1/in4"}}, .numbers = {{2, 0x18F5}}}},
+    {"set18F5", {.texts = {{1, "Dev1/in4"}, {3, "Dev1/in4"}}, .numbers = {{2, 0x18F5}}}},
+    {"get21E0", {.texts = {{1, "Dev1/in4"}}, .numbers = {{2, 0x21E0}}}},
 };
 
 /// The attribute of each value type that the generic accessors of a class reach in the usual scene: class and value

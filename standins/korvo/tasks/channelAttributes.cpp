@@ -32,6 +32,8 @@ const tAttributeRow kChannelAttributes[] = {
     {kChannelCalibrationDateAttribute, tSSTimeAbsolute{}},
     {kPulseOutputTerminalAttribute, tWideString()},
     {kPulseTicksActiveEdgeAttribute, 10280},
+    // The units of a sensor description, which no channel here has.
+    {tAttributeID{0x21E0}, tWideString()},
 };
 
 /// Nothing that a caller can see. It only has to be there.
@@ -81,11 +83,18 @@ void listChannelAttributes(tCall call, tTask& target, tAttributeID id, const tLi
 
 } // namespace
 
-std::shared_ptr<tAttributeSet> newChannelAttributes(tChannelType type, iStateValidator& validator)
+std::shared_ptr<tAttributeSet> newChannelAttributes(tChannelType type, std::u16string_view physicalChannel,
+                                                    iStateValidator& validator, tStatus2& status)
 {
     std::vector<tAttributeRow> table(std::begin(kChannelAttributes), std::end(kChannelAttributes));
     table.front().defaultValue = static_cast<int32_t>(type);
-    return std::make_shared<tAttributeSet>(table, validator);
+    auto attributes = std::make_shared<tAttributeSet>(table, validator);
+    auto& physical = *nVDORB100::classCast<tAttribute<tWideString, tChannelNameAttributeSerializationStrategy>>(
+        attributes->find(kPhysicalChannelNameAttribute));
+    for (tWideString* value : {&physical.defaultValue, &physical.desiredValue, &physical.actualValue}) {
+        deliver(physicalChannel, *value, status);
+    }
+    return attributes;
 }
 
 iAttribute* findChannelAttribute(tTask* task, const std::string& channel, uint32_t id)
