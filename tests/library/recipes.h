@@ -100,6 +100,8 @@ inline const std::map<std::string, Recipe> kRecipes = {
     {"get18F5", {.texts = {{1, "Dev1/in4"}}, .numbers = {{2, 0x18F5}}}},
     {"set18F5", {.texts = {{1, "Dev1/in4"}, {3, "Dev1/in4"}}, .numbers = {{2, 0x18F5}}}},
     {"get21E0", {.texts = {{1, "Dev1/in4"}}, .numbers = {{2, 0x21E0}}}},
+    // The channels of the scene differ in their physical channels.
+    {"getChannelWstringObservableChanAP", {.texts = {{1, "Dev1/in4"}}, .numbers = {{2, 0x18F5}}}},
 };
 
 /// The attribute of each value type that the generic accessors of a class reach in the usual scene: class and value
