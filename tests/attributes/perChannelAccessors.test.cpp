@@ -59,7 +59,8 @@ TEST_F(PerChannelAccessors, ReadAndWriteThePhysicalChannelOfTheChannelsThatTheCa
     EXPECT_THAT(frameworkCalls(), ElementsAre(R"(set18F5(locked task, ["Right"], "Dev1/in7"))"));
     EXPECT_EQ(tracedCall(), tracedOnTask("setPhysicalChanName") +
                                 R"(, activeChannels:110="Right", attributeID:99=6389, )"
-                                "PhysicalChanNameValue:110=\" Dev1/in7\t\")" + kTracedSuccess);
+                                "PhysicalChanNameValue:110=\" Dev1/in7\t\")" +
+                                kTracedSuccess);
     EXPECT_EQ(get18F5(task, channel.variable(), id(kPhysicalChannel), physical.variable(), errorText), 0);
     EXPECT_EQ(physical.text(), "Dev1/in7");
     EXPECT_EQ(error.text(), "old");
@@ -100,8 +101,8 @@ TEST_F(PerChannelAccessors, RefuseMoreThanOnePhysicalChannelAfterTakingTheChanne
     EXPECT_EQ(set18F5(task, channel.variable(), id(kPhysicalChannel), two.variable(), errorText), -200098);
     EXPECT_THAT(frameworkCalls(), IsEmpty());
     EXPECT_EQ(activeChannels(), "Left");
-    EXPECT_THAT(error.text(), AllOf(HasSubstr("wbgeneratedAttributes"),
-                                    HasSubstr("\nAttribute: 0x18F5\nNumber of names: 2\n")));
+    EXPECT_THAT(error.text(),
+                AllOf(HasSubstr("wbgeneratedAttributes"), HasSubstr("\nAttribute: 0x18F5\nNumber of names: 2\n")));
     EXPECT_THAT(tracedCall(), EndsWith(") = -200098"));
 
     // The ID comes first, and the value is not read for a wrong one.

@@ -18,10 +18,8 @@ struct tNeverBlocked final : nVDMEL200::iStateValidator {
 tNeverBlocked theValidator;
 
 const tAttributeRow kSystemAttributes[] = {
-    {kScalesAttribute, tVector<tWideString>()},
-    {kDevicesAttribute, tVector<tWideString>()},
-    {tAttributeID{0x1272}, kFrameworkMajorVersion},
-    {tAttributeID{0x1923}, kFrameworkMinorVersion},
+    {kScalesAttribute, tVector<tWideString>()},      {kDevicesAttribute, tVector<tWideString>()},
+    {tAttributeID{0x1272}, kFrameworkMajorVersion},  {tAttributeID{0x1923}, kFrameworkMinorVersion},
     {tAttributeID{0x2F22}, kFrameworkUpdateVersion},
 };
 

@@ -110,17 +110,17 @@ public:
     void withAttribute(tStatus2& status, Work work) const
     {
         using namespace nVDMEL200;
+        using tChannelName = tAttribute<T, tChannelNameAttributeSerializationStrategy>;
+        using tScaleName = tAttribute<T, tScaleNameAttributeSerializationStrategy>;
         iAttribute* const found = findOrReport(status);
         if (!found) {
             return;
         }
         if (auto* plain = nVDORB100::classCast<tAttributeOf<T>>(found)) {
             work(*plain);
-        } else if (auto* channelName = nVDORB100::classCast<tAttribute<T, tChannelNameAttributeSerializationStrategy>>(
-                       found)) {
+        } else if (auto* channelName = nVDORB100::classCast<tChannelName>(found)) {
             work(*channelName);
-        } else if (auto* scaleName = nVDORB100::classCast<tAttribute<T, tScaleNameAttributeSerializationStrategy>>(
-                       found)) {
+        } else if (auto* scaleName = nVDORB100::classCast<tScaleName>(found)) {
             work(*scaleName);
         } else {
             expect(false, kErrorWrongClass, status);

@@ -20,8 +20,7 @@ struct tNamedChannelClass {
     class tTarget {
     public:
         tTarget(tTask* task, const HostStringInput* channels, tStatus2& status)
-            : _task(task), _channels(decoratedObjectName(tConfigSession{reinterpret_cast<uintptr_t>(task)}, channels,
-                                                         status))
+            : _task(task), _channels(decoratedObjectName(sessionOf(task), channels, status))
         {}
 
         template <class Function, class... Value>
@@ -31,6 +30,9 @@ struct tNamedChannelClass {
         }
 
     private:
+        /// The framework looks sessions up by their value, which a task's address is not.
+        static tConfigSession sessionOf(tTask* task) { return tConfigSession{reinterpret_cast<uintptr_t>(task)}; }
+
         tTask* _task;
         const tWideString _channels;
     };
