@@ -1,6 +1,5 @@
 // The timing sources: each has the attributes of its kind, taken from its task when the task was configured as it.
-// The stand-in keeps no pulse frequency and no terminal of a task's channels, so those of a source are 0 and empty,
-// and a change-detection source reports the lines of its task's port channel as its rising edges.
+// The stand-in keeps no pulse frequency and no terminal of a task's channels, so those of a source are 0 and empty.
 #include "standins/korvo/attributeFunctions/timingSource.h"
 
 #include "standins/korvo/attributeFunctions/named.h"
@@ -21,7 +20,6 @@ constexpr tAttributeID kEdgeTerminal{0x224E};
 constexpr tAttributeID kSignal{0x224F};
 
 constexpr int32_t kRisingEdge = 10280;
-constexpr uint32_t kLinesPerPort = 8;
 
 const tChannel* firstOfType(const tSimulatedTask& task, std::initializer_list<tChannelType> types)
 {
@@ -38,13 +36,31 @@ tWideString counterOf(const tSimulatedTask& task, tStatus2& status)
     return name;
 }
 
-tVector<tWideString> linesOf(const tSimulatedTask& task, tStatus2& status)
+struct tChangeDetection {
+    std::vector<std::u16string> rising;
+    std::vector<std::u16string> falling;
+};
+
+std::mutex theChangeDetectionMutex;
+/// By task, that of its last change-detection timing.
+std::map<const tTask*, tChangeDetection> theChangeDetections;
+
+std::vector<std::u16string> copied(const tVector<tWideString>& names)
+{
+    std::vector<std::u16string> copy;
+    std::ranges::transform(names, std::back_inserter(copy), [](const tWideString& name) { return std::u16string(name.view()); });
+    return copy;
+}
+
+tVector<tWideString> linesOf(const tSimulatedTask& task, std::vector<std::u16string> tChangeDetection::*edge,
+                             tStatus2& status)
 {
     std::vector<std::u16string> names;
-    if (const tChannel* port = firstOfType(task, {tChannelType::kDigitalInput})) {
-        for (const uint32_t line : port->lines) {
-            names.push_back(toUtf16("Dev1/port" + describe(line / kLinesPerPort) + "/line" +
-                                    describe(line % kLinesPerPort)));
+    {
+        const std::lock_guard guard(theChangeDetectionMutex);
+        const auto found = theChangeDetections.find(&task);
+        if (found != theChangeDetections.end()) {
+            names = found->second.*edge;
         }
     }
     tVector<tWideString> lines;
@@ -60,6 +76,18 @@ int32_t edgeOf(const tSimulatedTask& task, const tTimingSourceSettings& settings
 }
 
 } // namespace
+
+void noteChangeDetection(tTask* task, const tVector<tWideString>& rising, const tVector<tWideString>& falling)
+{
+    const std::lock_guard guard(theChangeDetectionMutex);
+    theChangeDetections.insert_or_assign(task, tChangeDetection{copied(rising), copied(falling)});
+}
+
+void forgetChangeDetections()
+{
+    const std::lock_guard guard(theChangeDetectionMutex);
+    theChangeDetections.clear();
+}
 
 std::shared_ptr<const tAttributeSet> newTimingSourceAttributes(const tSimulatedTask& task,
                                                                const tTimingSourceSettings& settings,
@@ -78,8 +106,8 @@ std::shared_ptr<const tAttributeSet> newTimingSourceAttributes(const tSimulatedT
         rows.push_back({kEdgeTerminal, tWideString()});
     } else if (settings.kind == "DigitalChangeDetection") {
         rows.push_back({kSourceType, int32_t{kChangeDetectionSource}});
-        rows.push_back({kRisingEdgeLines, linesOf(task, status)});
-        rows.push_back({kFallingEdgeLines, tVector<tWideString>()});
+        rows.push_back({kRisingEdgeLines, linesOf(task, &tChangeDetection::rising, status)});
+        rows.push_back({kFallingEdgeLines, linesOf(task, &tChangeDetection::falling, status)});
     } else {
         rows.push_back({kSourceType, int32_t{kSignalFromTaskSource}});
         rows.push_back({kSignal, settings.signal});

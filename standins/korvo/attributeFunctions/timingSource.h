@@ -11,6 +11,11 @@ namespace nStandIn::korvo {
 std::shared_ptr<const tAttributeSet> newTimingSourceAttributes(const tSimulatedTask& task,
                                                                const tTimingSourceSettings& settings,
                                                                tStatus2& status);
+/// The task's change detection from now on, which a source of the task reports: the lines of each edge.
+void noteChangeDetection(tTask* task, const tVector<tWideString>& rising, const tVector<tWideString>& falling);
+
+void forgetChangeDetections();
+
 /// The attributes of the source of that name, in any case; NULL when there is none.
 std::shared_ptr<const tAttributeSet> findTimingSourceAttributes(std::u16string_view name);
 

@@ -56,6 +56,7 @@ void resetTimingSources()
     const std::lock_guard guard(theSourcesMutex);
     theSources.clear();
     theSourceAttributes.clear();
+    forgetChangeDetections();
 }
 
 } // namespace nStandIn::korvo
