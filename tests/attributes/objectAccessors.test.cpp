@@ -164,5 +164,188 @@ TEST_F(ObjectAccessors, EachGetterTracesItselfAndReadsItsOwnAttributeOfTheNamedO
     EXPECT_EQ(error.text(), "old");
 }
 
+TEST_F(ObjectAccessors, AnotherIDOrAMissingOutputIsRefusedBeforeTheNameIsPrepared)
+{
+    HostText text("mine");
+    HostNumbers<int32_t> types({5, 6});
+    HostBoolean flag = 7;
+    int32_t kind = 7;
+    double frequency = 7;
+    const HostText scale("Gauge"), bench("Bench"), probe("Probe"), input("Dev1/in3"), analogOutput("Dev1/out1");
+    const HostText pace("Pace"), edges("Edges");
+    const struct {
+        std::function<int32_t()> call;
+        int32_t code;
+        std::string valueEntry;
+        std::function<std::string()> output;
+    } cases[] = {
+        // Each serves only its own class's ID.
+        {[&] { return get22D4(session, scale.variable(), tAttributeID{0x22D0}, text.variable(), error.variable()); },
+         -200233, R"(PersistedScaleAuthorValue:110="mine")", [&] { return text.text(); }},
+        {[&] { return get22CD(session, bench.variable(), tAttributeID{0x22D5}, &flag, error.variable()); }, -200233,
+         "*PersistedTaskAllowInteractiveEditingValue:21/1=0", [&] { return describe(flag); }},
+        {[&] { return get2FD9(session, analogOutput.variable(), tAttributeID{0x2FD7}, types.variable(), error.variable()); },
+         -200233, "PhysicalChanAOSupportedOutputTypesValue:102=[5, 6]", [&] { return describe(types.values()); }},
+        {[&] { return get2269(session, pace.variable(), tAttributeID{0x224C}, &kind, error.variable()); }, -200233,
+         "*TimingSrcTypeValue:101=-1", [&] { return describe(kind); }},
+        {[&] { return get224A(session, pace.variable(), tAttributeID{0x224B}, &frequency, error.variable()); }, -200233,
+         "*TimingSrcFreqValue:19=0", [&] { return describe(frequency); }},
+        // A missing number wins over a wrong ID.
+        {[&] { return get22D1(session, probe.variable(), tAttributeID{0x22D1}, nullptr, error.variable()); }, -200604,
+         "", [] { return ""s; }},
+        {[&] { return get21DC(session, input.variable(), tAttributeID{0x21DD}, nullptr, error.variable()); }, -200604,
+         "", [] { return ""s; }},
+        {[&] { return get224D(session, edges.variable(), tAttributeID{0x224D}, nullptr, error.variable()); }, -200604,
+         "", [] { return ""s; }},
+    };
+    const std::string expected[] = {"mine", "0", "[5, 6]", "-1", "0", "", "", ""};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [call, code, valueEntry, output] = cases[i];
+        SCOPED_TRACE(i);
+        watch();
+        EXPECT_EQ(call(), code);
+        EXPECT_THAT(korvo::journal().take(), IsEmpty()) << "neither the name nor the framework was asked";
+        EXPECT_EQ(output(), expected[i]);
+        EXPECT_THAT(error.text(), AllOf(HasSubstr(describe(code)), HasSubstr("wbgeneratedAttributes")));
+        const std::string traced = tracedCall();
+        EXPECT_THAT(traced, EndsWith(") = " + describe(code)));
+        if (valueEntry.empty()) {
+            EXPECT_THAT(traced, Not(HasSubstr("Value")));
+        } else {
+            EXPECT_THAT(traced, HasSubstr(" -> (" + valueEntry + ", "));
+        }
+    }
+}
+
+TEST_F(ObjectAccessors, AnUnknownObjectOrAFailureOfTheFrameworksEmptiesTheOutputAndReachesTheCaller)
+{
+    HostText text("mine");
+    HostNumbers<uint32_t> templates({1, 2, 3});
+    uint32_t number = 7;
+    int32_t kind = 7;
+    const HostText unknownScale("Nope"), unknownInput("Dev1/in99"), analogOutput("Dev1/out0"),
+        input("Dev1/in3");
+    const HostText lines("Lines"), nowhere("Nowhere");
+    const struct {
+        std::function<int32_t()> call;
+        int32_t code;
+        std::string traced;
+        std::function<std::string()> output;
+        std::string expected;
+    } cases[] = {
+        {[&] { return get22D4(session, unknownScale.variable(), tAttributeID{0x22D4}, text.variable(), error.variable()); },
+         kUnknownObject, R"(PersistedScaleAuthorValue:110="")", [&] { return text.text(); }, ""},
+        {[&] { return get21DE(session, unknownInput.variable(), tAttributeID{0x21DE}, text.variable(), error.variable()); },
+         -200170, R"(PhysicalChanTEDSVersionLetterValue:110="")", [&] { return text.text(); }, ""},
+        // Only an analog input has a sensor description.
+        {[&] { return get21DA(session, analogOutput.variable(), tAttributeID{0x21DA}, &number, error.variable()); }, -200452,
+         "*PhysicalChanTEDSMfgIDValue:1=0", [&] { return describe(number); }, "0"},
+        {[&] { return get2269(session, nowhere.variable(), tAttributeID{0x2269}, &kind, error.variable()); },
+         kUnknownObject, "*TimingSrcTypeValue:101=-1", [&] { return describe(kind); }, "-1"},
+        // The caller's array keeps its storage, without elements.
+        {[&] {
+             korvo::inject(0x228F, {.code = -200300});
+             return get228F(session, input.variable(), tAttributeID{0x228F}, templates.variable(), error.variable());
+         },
+         -200300, "PhysicalChanTEDSTemplateIDsValue.size:3=0, PhysicalChanTEDSTemplateIDsValue:2=[]",
+         [&] { return describe(templates.values()); }, "[]"},
+        {[&] {
+             korvo::inject(0x226F, {.code = -200300});
+             return get226F(session, lines.variable(), tAttributeID{0x226F}, text.variable(), error.variable());
+         },
+         -200300, R"(DigChangeDetectRisingEdgePhysicalChansValue:110="")", [&] { return text.text(); }, ""},
+    };
+    for (const auto& [call, code, traced, output, expected] : cases) {
+        SCOPED_TRACE(traced);
+        text.dispose();
+        text.handle = newText("mine");
+        watch();
+        EXPECT_EQ(call(), code);
+        EXPECT_EQ(output(), expected);
+        EXPECT_THAT(error.text(), HasSubstr(describe(code)));
+        EXPECT_THAT(error.text(), Not(AnyOf(HasSubstr("wbgeneratedAttributes"), HasSubstr("Task"))));
+        EXPECT_THAT(tracedCall(), AllOf(HasSubstr(" -> (" + traced + ", extendedErrorInfoForPeek:110=\""),
+                                        Not(HasSubstr(R"(extendedErrorInfoForPeek:110="")")),
+                                        EndsWith(") = " + describe(code))));
+    }
+    EXPECT_THAT(error.text(), HasSubstr("-200300"));
+    EXPECT_EQ(get21DE(session, unknownInput.variable(), tAttributeID{0x21DE}, text.variable(), error.variable()),
+              -200170);
+    EXPECT_THAT(error.text(), HasSubstr("physical channel does not exist"));
+
+    // A warning stops nothing, and leaves the caller's error text alone.
+    korvo::inject(0x22D0, {.code = 5});
+    const HostText probe("Probe");
+    const std::string before = error.text();
+    EXPECT_EQ(get22D0(session, probe.variable(), tAttributeID{0x22D0}, text.variable(), error.variable()), 5);
+    EXPECT_EQ(text.text(), "Ann");
+    EXPECT_EQ(error.text(), before);
+}
+
+TEST_F(ObjectAccessors, NameTheObjectInTheSessionsStoreUnlessTheNameSaysWhere)
+{
+    const struct {
+        std::optional<std::string> text;
+        tConfigSession session;
+        std::string named;
+    } cases[] = {
+        {" Bench\t", session, "Bench::||::URL=lab.ini"},
+        {"Bench::||::URL=lab.ini", tConfigSession{}, "Bench::||::URL=lab.ini"},
+        {"Bench"s + '\0', session, "Bench::||::URL=lab.ini"},
+        {"", session, "::||::URL=lab.ini"},
+        {std::nullopt, session, "::||::URL=lab.ini"},
+    };
+    for (const auto& [text, owner, named] : cases) {
+        SCOPED_TRACE(text.value_or("<NULL>"));
+        const HostText name = text ? HostText(*text) : HostText(nullptr);
+        HostBoolean flag = 0;
+        uint32_t number = 0;
+        watch();
+        EXPECT_EQ(get22CE(owner, name.variable(), tAttributeID{0x22CE}, &flag, error.variable()),
+                  named.starts_with("Bench") ? 0 : kUnknownObject);
+        // Neither a physical channel nor a timing source is called so: what counts is the name that they are given.
+        EXPECT_EQ(get21DD(owner, name.variable(), tAttributeID{0x21DD}, &number, error.variable()), -200170);
+        EXPECT_EQ(get224D(owner, name.variable(), tAttributeID{0x224D}, &number, error.variable()), kUnknownObject);
+        const std::vector calls = korvo::journal().take();
+        const auto callsOf = [&](const std::string& function) {
+            std::vector<std::string> found;
+            std::ranges::copy_if(calls, std::back_inserter(found),
+                                 [&](const std::string& call) { return call.starts_with(function); });
+            return found;
+        };
+        EXPECT_THAT(callsOf("get2"), ElementsAre("get22CE(\"" + named + "\")", "get21DD(\"" + named + "\")",
+                                                 "get224D(\"" + named + "\")"));
+        EXPECT_THAT(callsOf("getURLForSession"),
+                    SizeIs(text && text->find("::||::") != std::string::npos ? 0 : 3));
+    }
+}
+
+TEST_F(ObjectAccessors, MissingOutputsOfTextsAreLeftOutAndOfArraysAreRefusedOnceRead)
+{
+    const HostText input("Dev1/in3"), lines("Lines");
+    watch();
+    EXPECT_EQ(get21DE(session, input.variable(), tAttributeID{0x21DE}, nullptr, error.variable()), 0);
+    EXPECT_THAT(tracedCall(), HasSubstr(R"( -> (PhysicalChanTEDSVersionLetterValue:110="", )"));
+    EXPECT_EQ(get226F(session, lines.variable(), tAttributeID{0x226F}, nullptr, error.variable()), 0);
+    peek().take();
+    EXPECT_EQ(get2FD7(session, input.variable(), tAttributeID{0x2FD7}, nullptr, error.variable()), -50352);
+    EXPECT_THAT(tracedCall(), AllOf(Not(HasSubstr("Value")), EndsWith(") = -50352")));
+    korvo::inject(0x21DF, {.code = -200300});
+    EXPECT_EQ(get21DF(session, input.variable(), tAttributeID{0x21DF}, nullptr, error.variable()), -200300);
+}
+
+TEST_F(ObjectAccessors, AScaleSavedThroughTheLibraryShowsItsAuthorAndPermissions)
+{
+    ASSERT_EQ(KrvCreateScaleLinear("Span"_h, 1.5, 2.5, error), 0);
+    ASSERT_EQ(KrvSaveScale("Span"_h, nullptr, "Dee"_h, 0, 0, 2, error), 0);
+    const HostText name("Span");
+    HostText author("");
+    HostBoolean editing = 7, deletion = 7;
+    EXPECT_EQ(get22D4(tConfigSession{}, name.variable(), tAttributeID{0x22D4}, author.variable(), error.variable()), 0);
+    EXPECT_EQ(get22D5(tConfigSession{}, name.variable(), tAttributeID{0x22D5}, &editing, error.variable()), 0);
+    EXPECT_EQ(get22D6(tConfigSession{}, name.variable(), tAttributeID{0x22D6}, &deletion, error.variable()), 0);
+    EXPECT_EQ(std::tuple(author.text(), editing, deletion), std::tuple("Dee"s, HostBoolean{0}, HostBoolean{1}));
+}
+
 } // namespace
 } // namespace nTest
