@@ -63,8 +63,8 @@ protected:
         korvo::markSaved("lab.ini", 14796, "Bench", "Cy", true, true);
 
         HostText out("");
-        EXPECT_EQ(KrvCreateTimingSourceFrequency(nullptr, host().newRefnum("R1"), "Dev1/counter1"_h, 100, "Pace"_h,
-                                                 out, error),
+        EXPECT_EQ(KrvCreateTimingSourceFrequency(nullptr, host().newRefnum("R1"), "Dev1/counter1"_h, 100, "Pace"_h, out,
+                                                 error),
                   0);
         EXPECT_EQ(KrvCreateTimingSourceDigitalEdgeUsingCounter(nullptr, host().newRefnum("R2"), "Dev1/counter2"_h,
                                                                "PFI1"_h, tEdge{10171}, 4, "Edges"_h, out, error),
@@ -95,8 +95,7 @@ TEST_F(ObjectAccessors, EachGetterTracesItselfAndReadsItsOwnAttributeOfTheNamedO
          "*PersistedScaleAllowInteractiveEditingValue:21/1=0"},
         {getter<HostBoolean>(get22D6), 0x22D6, "Gauge", "getAllowInteractiveDeletion", "activeScale",
          "*PersistedScaleAllowInteractiveDeletionValue:21/1=1"},
-        {getter<HostText>(get22CC), 0x22CC, "Bench", "getAuthor", "activeTask",
-         R"(PersistedTaskAuthorValue:110="Cy")"},
+        {getter<HostText>(get22CC), 0x22CC, "Bench", "getAuthor", "activeTask", R"(PersistedTaskAuthorValue:110="Cy")"},
         {getter<HostBoolean>(get22CD), 0x22CD, "Bench", "getAllowInteractiveEditing", "activeTask",
          "*PersistedTaskAllowInteractiveEditingValue:21/1=1"},
         {getter<HostBoolean>(get22CE), 0x22CE, "Bench", "getAllowInteractiveDeletion", "activeTask",
@@ -112,7 +111,8 @@ TEST_F(ObjectAccessors, EachGetterTracesItselfAndReadsItsOwnAttributeOfTheNamedO
          "PhysicalChanCISupportedMeasTypesValue:102=[10125, 10179, 10256], "
          "PhysicalChanCISupportedMeasTypesValue.size:3=3"},
         {getter<HostNumbers<int32_t>>(get2FDB), 0x2FDB, "Dev1/counter2", "getCO.OutputTypes", "activePhysicalChannels",
-         "PhysicalChanCOSupportedOutputTypesValue:102=[10269, 10119], PhysicalChanCOSupportedOutputTypesValue.size:3=2"},
+         "PhysicalChanCOSupportedOutputTypesValue:102=[10269, 10119], "
+         "PhysicalChanCOSupportedOutputTypesValue.size:3=2"},
         {getter<uint32_t>(get21DA), 0x21DA, "Dev1/in3", "getTEDS.MfgID", "activePhysicalChannels",
          "*PhysicalChanTEDSMfgIDValue:1=17"},
         {getter<uint32_t>(get21DB), 0x21DB, "Dev1/in3", "getTEDS.ModelNum", "activePhysicalChannels",
@@ -136,10 +136,11 @@ TEST_F(ObjectAccessors, EachGetterTracesItselfAndReadsItsOwnAttributeOfTheNamedO
         {getter<HostText>(get226A), 0x226A, "Pace", "getFreq.Counter", "activeTimingSource",
          R"(TimingSrcFreqCtrValue:110="Dev1/counter1")"},
         {getter<double>(get224A), 0x224A, "Pace", "getFreq.Freq", "activeTimingSource", "*TimingSrcFreqValue:19=0"},
-        {getter<HostText>(get226F), 0x226F, "Lines", "getDigChangeDetect.RisingEdgePhysicalChans",
-         "activeTimingSource", R"(DigChangeDetectRisingEdgePhysicalChansValue:110="Dev1/port1/line2")"},
+        {getter<HostText>(get226F), 0x226F, "Lines", "getDigChangeDetect.RisingEdgePhysicalChans", "activeTimingSource",
+         R"(DigChangeDetectRisingEdgePhysicalChansValue:110="Dev1/port1/line2")"},
         {getter<HostText>(get2270), 0x2270, "Lines", "getDigChangeDetect.FallingEdgePhysicalChans",
-         "activeTimingSource", R"(DigChangeDetectFallingEdgePhysicalChansValue:110="Dev1/port0/line0, Dev1/port0/line1")"},
+         "activeTimingSource",
+         R"(DigChangeDetectFallingEdgePhysicalChansValue:110="Dev1/port0/line0, Dev1/port0/line1")"},
         {getter<HostText>(get226C), 0x226C, "Edges", "getDigitalEdgeCtr.Counter", "activeTimingSource",
          R"(TimingSrcDigitalEdgeCtrCtrValue:110="Dev1/counter2")"},
         {getter<int32_t>(get224C), 0x224C, "Edges", "getDigitalEdgeCtr.Edge", "activeTimingSource",
@@ -184,7 +185,9 @@ TEST_F(ObjectAccessors, AnotherIDOrAMissingOutputIsRefusedBeforeTheNameIsPrepare
          -200233, R"(PersistedScaleAuthorValue:110="mine")", [&] { return text.text(); }},
         {[&] { return get22CD(session, bench.variable(), tAttributeID{0x22D5}, &flag, error.variable()); }, -200233,
          "*PersistedTaskAllowInteractiveEditingValue:21/1=0", [&] { return describe(flag); }},
-        {[&] { return get2FD9(session, analogOutput.variable(), tAttributeID{0x2FD7}, types.variable(), error.variable()); },
+        {[&] {
+             return get2FD9(session, analogOutput.variable(), tAttributeID{0x2FD7}, types.variable(), error.variable());
+         },
          -200233, "PhysicalChanAOSupportedOutputTypesValue:102=[5, 6]", [&] { return describe(types.values()); }},
         {[&] { return get2269(session, pace.variable(), tAttributeID{0x224C}, &kind, error.variable()); }, -200233,
          "*TimingSrcTypeValue:101=-1", [&] { return describe(kind); }},
@@ -223,8 +226,7 @@ TEST_F(ObjectAccessors, AnUnknownObjectOrAFailureOfTheFrameworksEmptiesTheOutput
     HostNumbers<uint32_t> templates({1, 2, 3});
     uint32_t number = 7;
     int32_t kind = 7;
-    const HostText unknownScale("Nope"), unknownInput("Dev1/in99"), analogOutput("Dev1/out0"),
-        input("Dev1/in3");
+    const HostText unknownScale("Nope"), unknownInput("Dev1/in99"), analogOutput("Dev1/out0"), input("Dev1/in3");
     const HostText lines("Lines"), nowhere("Nowhere");
     const struct {
         std::function<int32_t()> call;
@@ -233,13 +235,17 @@ TEST_F(ObjectAccessors, AnUnknownObjectOrAFailureOfTheFrameworksEmptiesTheOutput
         std::function<std::string()> output;
         std::string expected;
     } cases[] = {
-        {[&] { return get22D4(session, unknownScale.variable(), tAttributeID{0x22D4}, text.variable(), error.variable()); },
+        {[&] {
+             return get22D4(session, unknownScale.variable(), tAttributeID{0x22D4}, text.variable(), error.variable());
+         },
          kUnknownObject, R"(PersistedScaleAuthorValue:110="")", [&] { return text.text(); }, ""},
-        {[&] { return get21DE(session, unknownInput.variable(), tAttributeID{0x21DE}, text.variable(), error.variable()); },
+        {[&] {
+             return get21DE(session, unknownInput.variable(), tAttributeID{0x21DE}, text.variable(), error.variable());
+         },
          -200170, R"(PhysicalChanTEDSVersionLetterValue:110="")", [&] { return text.text(); }, ""},
         // Only an analog input has a sensor description.
-        {[&] { return get21DA(session, analogOutput.variable(), tAttributeID{0x21DA}, &number, error.variable()); }, -200452,
-         "*PhysicalChanTEDSMfgIDValue:1=0", [&] { return describe(number); }, "0"},
+        {[&] { return get21DA(session, analogOutput.variable(), tAttributeID{0x21DA}, &number, error.variable()); },
+         -200452, "*PhysicalChanTEDSMfgIDValue:1=0", [&] { return describe(number); }, "0"},
         {[&] { return get2269(session, nowhere.variable(), tAttributeID{0x2269}, &kind, error.variable()); },
          kUnknownObject, "*TimingSrcTypeValue:101=-1", [&] { return describe(kind); }, "-1"},
         // The caller's array keeps its storage, without elements.
@@ -264,9 +270,9 @@ TEST_F(ObjectAccessors, AnUnknownObjectOrAFailureOfTheFrameworksEmptiesTheOutput
         EXPECT_EQ(output(), expected);
         EXPECT_THAT(error.text(), HasSubstr(describe(code)));
         EXPECT_THAT(error.text(), Not(AnyOf(HasSubstr("wbgeneratedAttributes"), HasSubstr("Task"))));
-        EXPECT_THAT(tracedCall(), AllOf(HasSubstr(" -> (" + traced + ", extendedErrorInfoForPeek:110=\""),
-                                        Not(HasSubstr(R"(extendedErrorInfoForPeek:110="")")),
-                                        EndsWith(") = " + describe(code))));
+        EXPECT_THAT(tracedCall(),
+                    AllOf(HasSubstr(" -> (" + traced + ", extendedErrorInfoForPeek:110=\""),
+                          Not(HasSubstr(R"(extendedErrorInfoForPeek:110="")")), EndsWith(") = " + describe(code))));
     }
     EXPECT_THAT(error.text(), HasSubstr("-200300"));
     EXPECT_EQ(get21DE(session, unknownInput.variable(), tAttributeID{0x21DE}, text.variable(), error.variable()),
@@ -315,8 +321,7 @@ TEST_F(ObjectAccessors, NameTheObjectInTheSessionsStoreUnlessTheNameSaysWhere)
         };
         EXPECT_THAT(callsOf("get2"), ElementsAre("get22CE(\"" + named + "\")", "get21DD(\"" + named + "\")",
                                                  "get224D(\"" + named + "\")"));
-        EXPECT_THAT(callsOf("getURLForSession"),
-                    SizeIs(text && text->find("::||::") != std::string::npos ? 0 : 3));
+        EXPECT_THAT(callsOf("getURLForSession"), SizeIs(text && text->find("::||::") != std::string::npos ? 0 : 3));
     }
 }
 

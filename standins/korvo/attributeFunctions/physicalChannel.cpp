@@ -40,10 +40,14 @@ std::vector<tAttributeRow> rowsOf(const tResource& resource, tStatus2& status)
     const bool isOutput = resource.kind == tResource::kOutput;
     const bool isCounter = resource.kind == tResource::kCounter;
     std::vector<tAttributeRow> rows;
-    rows.push_back({tAttributeID{0x2FD7}, isInput ? vectorOf({kVoltage, kCurrent, kTemperature}, status) : tVector<int32_t>()});
-    rows.push_back({tAttributeID{0x2FD9}, isOutput ? vectorOf({kVoltage, kCurrent, kFunctionGeneration}, status) : tVector<int32_t>()});
-    rows.push_back({tAttributeID{0x2FDA}, isCounter ? vectorOf({kCountEdges, kFrequency, kPeriod}, status) : tVector<int32_t>()});
-    rows.push_back({tAttributeID{0x2FDB}, isCounter ? vectorOf({kPulseTime, kPulseFrequency}, status) : tVector<int32_t>()});
+    rows.push_back(
+        {tAttributeID{0x2FD7}, isInput ? vectorOf({kVoltage, kCurrent, kTemperature}, status) : tVector<int32_t>()});
+    rows.push_back({tAttributeID{0x2FD9},
+                    isOutput ? vectorOf({kVoltage, kCurrent, kFunctionGeneration}, status) : tVector<int32_t>()});
+    rows.push_back(
+        {tAttributeID{0x2FDA}, isCounter ? vectorOf({kCountEdges, kFrequency, kPeriod}, status) : tVector<int32_t>()});
+    rows.push_back(
+        {tAttributeID{0x2FDB}, isCounter ? vectorOf({kPulseTime, kPulseFrequency}, status) : tVector<int32_t>()});
     if (!isInput) {
         return rows;
     }

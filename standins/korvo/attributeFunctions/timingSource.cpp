@@ -48,7 +48,8 @@ std::map<const tTask*, tChangeDetection> theChangeDetections;
 std::vector<std::u16string> copied(const tVector<tWideString>& names)
 {
     std::vector<std::u16string> copy;
-    std::ranges::transform(names, std::back_inserter(copy), [](const tWideString& name) { return std::u16string(name.view()); });
+    std::ranges::transform(names, std::back_inserter(copy),
+                           [](const tWideString& name) { return std::u16string(name.view()); });
     return copy;
 }
 
@@ -90,8 +91,7 @@ void forgetChangeDetections()
 }
 
 std::shared_ptr<const tAttributeSet> newTimingSourceAttributes(const tSimulatedTask& task,
-                                                               const tTimingSourceSettings& settings,
-                                                               tStatus2& status)
+                                                               const tTimingSourceSettings& settings, tStatus2& status)
 {
     std::vector<tAttributeRow> rows;
     if (settings.kind == "Frequency") {

@@ -9,8 +9,7 @@ namespace nStandIn::korvo {
 /// What the framework knows of a source once `task` has been configured as it: its kind, and the settings of that
 /// kind that the task holds.
 std::shared_ptr<const tAttributeSet> newTimingSourceAttributes(const tSimulatedTask& task,
-                                                               const tTimingSourceSettings& settings,
-                                                               tStatus2& status);
+                                                               const tTimingSourceSettings& settings, tStatus2& status);
 /// The task's change detection from now on, which a source of the task reports: the lines of each edge.
 void noteChangeDetection(tTask* task, const tVector<tWideString>& rising, const tVector<tWideString>& falling);
 
