@@ -29,7 +29,6 @@ void reset()
     resetTimingSources();
     resetLibraries();
     resetInjections();
-    resetSystemAttributes();
 }
 
 void deliver(std::u16string_view text, tWideString& output, tStatus2& status)

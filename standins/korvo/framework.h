@@ -94,6 +94,5 @@ void resetCapabilities();
 void resetTimingSources();
 void resetLibraries();
 void resetInjections();
-void resetSystemAttributes();
 
 } // namespace nStandIn::korvo

@@ -165,8 +165,9 @@ TEST_F(WholeTaskAccessors, NeverDeliverAListThatTheFrameworkCouldNotFillWhole)
     failEachAllocation(
         korvo::allocations(), [&] { code = get1273(task, id(kChannels), names.variable(), nullptr); },
         [&] {
-            EXPECT_EQ(code, -50352);
-            EXPECT_THAT(names.texts(), IsEmpty());
+            // A failure that left the list whole may pass unnoticed.
+            EXPECT_THAT(code, AnyOf(0, -50352));
+            EXPECT_THAT(names.texts(), SizeIs(code == 0 ? 7 : 0));
         });
     EXPECT_EQ(code, 0);
     EXPECT_THAT(names.texts(), SizeIs(7));

@@ -1,38 +1,16 @@
-// The system as a whole: the custom scales of the default store, the devices and the framework's version.
-#include "standins/korvo/attributeFunctions/typed.h"
+// The system as a whole: the custom scales of the default store, the devices and the framework's version. The names
+// of the saved tasks and of the global channels are the store's own functions.
+#include "standins/korvo/attributeFunctions/named.h"
 #include "standins/korvo/storage/store.h"
 
 namespace nStandIn::korvo {
 namespace {
 
-constexpr tAttributeID kScalesAttribute{0x1266};
-constexpr tAttributeID kDevicesAttribute{0x193B};
+constexpr uint32_t kScalesAttribute = 0x1266;
+constexpr uint32_t kDevicesAttribute = 0x193B;
 
 /// Dev1 and the switch device, as the catalogue of devices has them.
 const std::vector<std::u16string> kDeviceNames = {u"Dev1", u"SwDev1"};
-
-/// Nothing of the system's is ever blocked.
-struct tNeverBlocked final : nVDMEL200::iStateValidator {
-    uint32_t isChangeBlocked(tStatus2& /*status*/) override { return 0; }
-};
-tNeverBlocked theValidator;
-
-const tAttributeRow kSystemAttributes[] = {
-    {kScalesAttribute, tVector<tWideString>()},      {kDevicesAttribute, tVector<tWideString>()},
-    {tAttributeID{0x1272}, kFrameworkMajorVersion},  {tAttributeID{0x1923}, kFrameworkMinorVersion},
-    {tAttributeID{0x2F22}, kFrameworkUpdateVersion},
-};
-
-/// Each thread has its own, so that a list brought up to date for one call is never read by another. They hold the
-/// platform's memory until the next reset, or the end of their thread.
-thread_local std::optional<tAttributeSet> theSystem;
-
-void putNames(tAttributeSet& system, tAttributeID id, const std::vector<std::u16string>& names, tStatus2& status)
-{
-    auto& value = static_cast<nVDMEL200::tAttributeOf<tVector<tWideString>>*>(system.find(id))->actualValue;
-    value.clear();
-    deliver(names, value, status);
-}
 
 std::vector<std::u16string> scaleNames(tStatus2& status)
 {
@@ -43,24 +21,29 @@ std::vector<std::u16string> scaleNames(tStatus2& status)
     return names;
 }
 
-} // namespace
-
-void resetSystemAttributes()
+tAttributeDefault listOf(const std::vector<std::u16string>& names, tStatus2& status)
 {
-    theSystem.reset();
+    tVector<tWideString> list;
+    deliver(names, list, status);
+    return list;
 }
 
-nVDMEL200::iAttribute* findSystemAttribute(const tOwner& /*owner*/, tAttributeID id, tStatus2& status)
+} // namespace
+
+nVDMEL200::iAttribute* findSystemAttribute(const tOwner& owner, tAttributeID id, tStatus2& status)
 {
-    if (!theSystem) {
-        theSystem.emplace(kSystemAttributes, theValidator);
-    }
+    std::vector<tAttributeRow> rows = {
+        {tAttributeID{0x1272}, kFrameworkMajorVersion},
+        {tAttributeID{0x1923}, kFrameworkMinorVersion},
+        {tAttributeID{0x2F22}, kFrameworkUpdateVersion},
+    };
+    // Only the list that is asked for is made.
     if (id == kScalesAttribute) {
-        putNames(*theSystem, id, scaleNames(status), status);
+        rows.push_back({id, listOf(scaleNames(status), status)});
     } else if (id == kDevicesAttribute) {
-        putNames(*theSystem, id, kDeviceNames, status);
+        rows.push_back({id, listOf(kDeviceNames, status)});
     }
-    return theSystem->find(id);
+    return attributeForCall(owner, std::move(rows), id, status);
 }
 
 } // namespace nStandIn::korvo

@@ -15,8 +15,6 @@ namespace nStandIn::korvo {
 
 /// The attributes of a task itself, as they are when it is made.
 tValueTable newTaskAttributes();
-/// Its channels, its devices and whether it is done, which `validator` blocks while the task runs.
-tAttributeSet newTaskSummaryAttributes(nVDMEL200::iStateValidator& validator);
 
 /// What is atomic here may be used with only a reference on the task; the rest needs its lock.
 class tSimulatedTask final : public tTask,
@@ -58,8 +56,6 @@ public:
     tReader input;
     tWriter output;
     tValueTable ownAttributes = newTaskAttributes();
-    /// What the task tells of itself as a whole, brought up to date as it is asked.
-    tAttributeSet summary = newTaskSummaryAttributes(*this);
     tTaskEvents events;
     tObserverManager observers{*this};
 
@@ -79,7 +75,7 @@ private:
     std::condition_variable _wake;
 };
 
-/// The attributes of a new channel, which `validator` blocks while its task runs.
+/// The attributes of a new channel on `physicalChannel`, which `validator` blocks while its task runs.
 std::shared_ptr<tAttributeSet> newChannelAttributes(tChannelType type, std::u16string_view physicalChannel,
                                                     nVDMEL200::iStateValidator& validator, tStatus2& status);
 /// The attributes of the device as one task sees it, which `validator` blocks while that task runs.
