@@ -18,9 +18,9 @@ std::string hex(uint32_t id)
 
 template <class Value>
 using Getter = int32_t (*)(tConfigSession, const HostStringInput*, tAttributeID, Value*, HostStringHandle*);
-using AnyGetter = std::variant<Getter<HostBoolean>, Getter<uint32_t>, Getter<int32_t>, Getter<double>,
-                               Getter<HostStringHandle>, Getter<HostStringArrayHandle>,
-                               Getter<HostArrayHandle<uint32_t>>, Getter<HostArrayHandle<int32_t>>>;
+using AnyGetter =
+    std::variant<Getter<HostBoolean>, Getter<uint32_t>, Getter<int32_t>, Getter<double>, Getter<HostStringHandle>,
+                 Getter<HostStringArrayHandle>, Getter<HostArrayHandle<uint32_t>>, Getter<HostArrayHandle<int32_t>>>;
 
 template <class... Cases>
 struct Overloaded : Cases... {
@@ -170,10 +170,12 @@ TEST_F(DeviceAttributes, EachGetterReadsItsOwnAttributeOfTheDeviceAndTracesItUnd
                            call(get, value.variable());
                            EXPECT_THAT(value.texts(), ElementsAre("a" + tag, "b" + tag));
                            // Element names are cut to 31 characters.
-                           const auto element = [&](int i) { return (row.entry + '[' + describe(i) + ']').substr(0, 31); };
-                           EXPECT_EQ(tracedCall(), tracedGetter(row, row.entry + ".size:3=2, " + element(0) +
-                                                                         R"(:110="a)" + tag + "\", " + element(1) +
-                                                                         R"(:110="b)" + tag + '"'));
+                           const auto element = [&](int i) {
+                               return (row.entry + '[' + describe(i) + ']').substr(0, 31);
+                           };
+                           EXPECT_EQ(tracedCall(),
+                                     tracedGetter(row, row.entry + ".size:3=2, " + element(0) + R"(:110="a)" + tag +
+                                                           "\", " + element(1) + R"(:110="b)" + tag + '"'));
                        },
                        [&](Getter<HostArrayHandle<uint32_t>> get) {
                            put(std::vector{n, n + 1});
@@ -226,9 +228,10 @@ TEST_F(DeviceAttributes, SettersHandTheFrameworkTheValueAsItTakesItAndTraceItAsP
         EXPECT_EQ(set2ECF(session, dev, id(0x2ECF), &flag, errorText), 0);
         EXPECT_THAT(callsOf("set", 0x2ECF),
                     ElementsAre(R"(set2ECF("Dev1::||::URL=lab.ini", )" + describe(framework) + ")"));
-        EXPECT_EQ(tracedCall(), R"(setAdvanced.BirchLegacyCompatibility(activeDevice:110="Dev1", attributeID:99=11983, )"
-                                "*DevBirchLegacyCompatibilityValue:21/1=" +
-                                    describe(byte) + ")" + kTracedSuccess);
+        EXPECT_EQ(tracedCall(),
+                  R"(setAdvanced.BirchLegacyCompatibility(activeDevice:110="Dev1", attributeID:99=11983, )"
+                  "*DevBirchLegacyCompatibilityValue:21/1=" +
+                      describe(byte) + ")" + kTracedSuccess);
     }
     EXPECT_EQ(error.text(), "old");
 }
@@ -325,6 +328,8 @@ TEST_F(DeviceAttributes, ScalarGettersPresetTheirOutputAndRefuseAWrongIDOrAMissi
     double f64 = 7;
     HostBoolean flag = 7;
     HostText text("old");
+    HostTexts texts({"old"});
+    HostNumbers<uint32_t> numbers({5});
     const uint32_t count = 5;
     const struct {
         std::function<int32_t()> call;
@@ -339,14 +344,22 @@ TEST_F(DeviceAttributes, ScalarGettersPresetTheirOutputAndRefuseAWrongIDOrAMissi
         // A text has no preset: the caller's stays, and is traced.
         {[&] { return get2A8B(session, dev, id(0x2A8C), text.variable(), errorText); }, -200233,
          R"(DevTCPIPHostnameValue:110="old")"},
+        // An array has no preset either, and neither the caller's texts nor numbers change.
+        {[&] { return get2324(session, dev, id(0x2325), texts.variable(), errorText); }, -200233,
+         R"(DevCIPhysicalChansValue.size:3=1, DevCIPhysicalChansValue[0]:110="old")"},
+        {[&] { return get2F6E(session, dev, id(0x2F6F), numbers.variable(), errorText); }, -200233,
+         "DevAccessoryProductNumsValue.size:3=1, DevAccessoryProductNumsValue:2=[5]"},
         // The missing output is found before the wrong ID.
         {[&] { return get2326(session, dev, id(0x2326), nullptr, errorText); }, -200604, ""},
+        {[&] { return get22CA(session, dev, id(0x22CA), nullptr, errorText); }, -200604, ""},
+        {[&] { return get1864(session, dev, id(0x1864), nullptr, errorText); }, -200604, ""},
         {[&] { return get2327(session, dev, id(0x2328), nullptr, errorText); }, -200604, ""},
         // A setter checks the ID before it reads its value.
         {[&] { return set2FEB(session, dev, id(0x2FEC), nullptr, errorText); }, -200233, ""},
         {[&] { return set2ECF(session, dev, id(0x2ECE), &flag, errorText); }, -200233,
          "*DevBirchLegacyCompatibilityValue:21/1=0"},
         {[&] { return set2FEB(session, dev, id(0x2FEB), nullptr, errorText); }, -200604, ""},
+        {[&] { return set2ECF(session, dev, id(0x2ECF), nullptr, errorText); }, -200604, ""},
         {[&] { return set1861(session, dev, id(0x1861), nullptr, errorText); }, -200604,
          R"(CalUserDefinedInfoValue:110="")"},
         {[&] { return set2FEB(session, dev, id(0x2FEC), &count, errorText); }, -200233,
@@ -367,6 +380,8 @@ TEST_F(DeviceAttributes, ScalarGettersPresetTheirOutputAndRefuseAWrongIDOrAMissi
         }
     }
     EXPECT_EQ(std::tuple(u32, i32, f64, flag, text.text()), std::tuple(0U, -1, 0.0, 0, "old"));
+    EXPECT_THAT(texts.texts(), ElementsAre("old"));
+    EXPECT_THAT(numbers.values(), ElementsAre(5));
 }
 
 TEST_F(DeviceAttributes, ScalarsAndTextsAfterTheFrameworksAnswer)
@@ -406,19 +421,21 @@ TEST_F(DeviceAttributes, TextArraysDeliverEveryTextAndTraceTheirCountAndFiveOfTh
     EXPECT_EQ(get2F6D(session, dev, id(0x2F6D), types.variable(), errorText), 0);
     EXPECT_THAT(types.texts(), ElementsAre("TB-1", "TB-2", "TB-3", "TB-4", "TB-5", "TB-6", "TB-7"));
     // The name of 29 characters loses the closing bracket of every element entry.
-    EXPECT_EQ(tracedCall(), R"(getAccessory.ProductTypes(activeDevice:110="Dev1", attributeID:100=12141) -> )"
-                            R"((DevAccessoryProductTypesValue.size:3=7, DevAccessoryProductTypesValue[0:110="TB-1", )"
-                            R"(DevAccessoryProductTypesValue[1:110="TB-2", DevAccessoryProductTypesValue[2:110="TB-3", )"
-                            R"(DevAccessoryProductTypesValue[3:110="TB-4", DevAccessoryProductTypesValue[4:110="TB-5", )"
-                            R"(extendedErrorInfoForPeek:110="") = 0)");
+    EXPECT_EQ(tracedCall(),
+              R"(getAccessory.ProductTypes(activeDevice:110="Dev1", attributeID:100=12141) -> )"
+              R"((DevAccessoryProductTypesValue.size:3=7, DevAccessoryProductTypesValue[0:110="TB-1", )"
+              R"(DevAccessoryProductTypesValue[1:110="TB-2", DevAccessoryProductTypesValue[2:110="TB-3", )"
+              R"(DevAccessoryProductTypesValue[3:110="TB-4", DevAccessoryProductTypesValue[4:110="TB-5", )"
+              R"(extendedErrorInfoForPeek:110="") = 0)");
 
     // A failure leaves the caller no element, whatever the array held.
     korvo::inject(0x231F, {.code = -200452});
     HostTexts outputs({"a", "b"});
     EXPECT_EQ(get231F(session, dev, id(0x231F), outputs.variable(), errorText), -200452);
     EXPECT_THAT(outputs.texts(), IsEmpty());
-    EXPECT_THAT(tracedCall(), AllOf(HasSubstr("DevAOPhysicalChansValue.size:3=0, extendedErrorInfoForPeek:110=\"Error "),
-                                    EndsWith(") = -200452")));
+    EXPECT_THAT(tracedCall(),
+                AllOf(HasSubstr("DevAOPhysicalChansValue.size:3=0, extendedErrorInfoForPeek:110=\"Error "),
+                      EndsWith(") = -200452")));
 
     // Texts that were read but cannot be delivered are a lack of memory; after a failure there is nothing to deliver.
     EXPECT_EQ(get2A40(session, dev, id(0x2A40), nullptr, nullptr), -50352);
@@ -452,9 +469,25 @@ TEST_F(DeviceAttributes, NumberArraysTraceEightElementsAndEnumerationsTheirEleme
     EXPECT_EQ(get2FD3(session, dev, id(0x2FD3), outputs.variable(), errorText), -200452);
     EXPECT_EQ(outputs.handle, before);
     EXPECT_THAT(outputs.sizes(), ElementsAre(0));
-    EXPECT_THAT(tracedCall(), HasSubstr("DevAOSupportedOutputTypesValue:102=[], DevAOSupportedOutputTypesValue.size:3=0"));
+    EXPECT_THAT(tracedCall(),
+                HasSubstr("DevAOSupportedOutputTypesValue:102=[], DevAOSupportedOutputTypesValue.size:3=0"));
 
     EXPECT_EQ(get2F6F(session, dev, id(0x2F6F), nullptr, nullptr), -50352);
+    EXPECT_EQ(get2FD4(session, dev, id(0x2FD4), nullptr, nullptr), -50352);
+}
+
+TEST_F(DeviceAttributes, AreReadFromSeveralThreadsAtOnceWithoutALock)
+{
+    onThreads(4, [&](int /*thread*/) {
+        for (int i = 0; i < 20; ++i) {
+            HostTexts lines;
+            HostText type;
+            EXPECT_EQ(get2320(session, dev, id(0x2320), lines.variable(), nullptr), 0);
+            EXPECT_EQ(get631(session, dev, id(0x631), type.variable(), nullptr), 0);
+            EXPECT_THAT(lines.texts(), AllOf(SizeIs(24), Contains("Dev1/port2/line7")));
+            EXPECT_EQ(type.text(), "Korvo 9100");
+        }
+    });
 }
 
 } // namespace
