@@ -94,5 +94,6 @@ void resetCapabilities();
 void resetTimingSources();
 void resetLibraries();
 void resetInjections();
+void resetCatalogue();
 
 } // namespace nStandIn::korvo

@@ -1,6 +1,7 @@
-// The system as a whole: the custom scales of the default store, the devices and the framework's version. The names
-// of the saved tasks and of the global channels are the store's own functions.
+// The system as a whole: the custom scales of the default store, the devices of the catalogue and the framework's
+// version. The names of the saved tasks and of the global channels are the store's own functions.
 #include "standins/korvo/attributeFunctions/named.h"
+#include "standins/korvo/catalogue/catalogue.h"
 #include "standins/korvo/storage/store.h"
 
 namespace nStandIn::korvo {
@@ -8,9 +9,6 @@ namespace {
 
 constexpr uint32_t kScalesAttribute = 0x1266;
 constexpr uint32_t kDevicesAttribute = 0x193B;
-
-/// Dev1 and the switch device, as the catalogue of devices has them.
-const std::vector<std::u16string> kDeviceNames = {u"Dev1", u"SwDev1"};
 
 std::vector<std::u16string> scaleNames(tStatus2& status)
 {
@@ -41,7 +39,7 @@ nVDMEL200::iAttribute* findSystemAttribute(const tOwner& owner, tAttributeID id,
     if (id == kScalesAttribute) {
         rows.push_back({id, listOf(scaleNames(status), status)});
     } else if (id == kDevicesAttribute) {
-        rows.push_back({id, listOf(kDeviceNames, status)});
+        rows.push_back({id, listOf(catalogueDeviceNames(), status)});
     }
     return attributeForCall(owner, std::move(rows), id, status);
 }
