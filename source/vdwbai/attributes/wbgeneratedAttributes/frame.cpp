@@ -1,5 +1,7 @@
 #include "attributes/wbgeneratedAttributes/frame.h"
 
+#include <korvo/nameLists.h>
+
 namespace nVDWBAI100 {
 
 void setActiveChannels(tTask& task, const HostStringInput* activeProperty, tStatus2& status)
@@ -15,6 +17,13 @@ const tList<tWideString>& selectChannels(tTask& task, const HostStringInput* act
 {
     setActiveChannels(task, activeProperty, status);
     return task.channelListCache.getChannelList(task.activeChannels, status);
+}
+
+void selectTimingNames(tTask& task, const HostStringInput* activeProperty, tList<tWideString>& names, tStatus2& status)
+{
+    setActiveChannels(task, activeProperty, status);
+    parseColonSyntaxStringToListW(task.activeChannels, names, status);
+    checkAllocation(names, status);
 }
 
 } // namespace nVDWBAI100
