@@ -215,6 +215,36 @@ TEST_F(TimeAccessors, MomentsThatDisagreeFailTheReadWhichThenLeavesZero)
     }
 }
 
+TEST_F(TimeAccessors, NothingIsReadOrWrittenThroughListsThatLackedMemory)
+{
+    // The framework leaves a list that it could not fill short and marked, and says nothing.
+    korvo::behaviour().leavesMemoryMarks = true;
+    const Row& calibration = kRows[0];
+    const Row& start = kRows[2];
+    for (const std::string channel : {"Dev1/in0", "Dev1/in1"}) {
+        momentOf(calibration, channel).actualValue = std::bit_cast<tSSTimeAbsolute>(kMoment);
+    }
+    HostText channels("Dev1/in1, Dev1/in0");
+    HostText devices("Dev1, Dev1");
+    HostTimeStamp got{};
+    int32_t code = 0;
+    for (const auto& [row, names] : {std::pair{&calibration, &channels}, std::pair{&start, &devices}}) {
+        SCOPED_TRACE(row->property);
+        failEachAllocation(
+            korvo::allocations(),
+            [&] { code = row->get(task, names->variable(), tAttributeID{row->id}, &got, nullptr); },
+            [&] {
+                EXPECT_EQ(code, -50352);
+                EXPECT_EQ(describeMoment(got), "0/0");
+            });
+        failEachAllocation(
+            korvo::allocations(),
+            [&] { code = row->set(task, names->variable(), tAttributeID{row->id}, &kMoment, nullptr); },
+            [&] { EXPECT_EQ(code, -50352); });
+    }
+    EXPECT_EQ(fieldsOf(momentOf(calibration)), "1 " + describeMoment(kMoment) + ' ' + describeMoment(kMoment));
+}
+
 TEST_F(TimeAccessors, TheCallersTextIsTracedBeforeTheErrorReplacesIt)
 {
     HostText names("Dev1/in9");

@@ -80,8 +80,8 @@ void listChannelAttributes(tCall call, tTask& target, tAttributeID id, const tLi
             reportAttribute(call.status, kErrorNoSuchAttribute, id);
             return;
         }
-        expect(attributes.push_back(attribute), kErrorMemoryFull, call.status);
-        expect(!transactions || transactions->push_back(&theTransaction), kErrorMemoryFull, call.status);
+        expectMemory(attributes.push_back(attribute), call.status);
+        expectMemory(!transactions || transactions->push_back(&theTransaction), call.status);
     }
 }
 
