@@ -4,8 +4,11 @@
 
 #include "frame/tTaskLock.h"
 
+#include <bit>
+
 #include <korvo/attributeFunctions.h>
 #include <korvo/attributes.h>
+#include <korvo/nameLists.h>
 #include <korvo/task.h>
 #include <wirebench/manager.h>
 
@@ -15,6 +18,7 @@ namespace nBench {
 namespace {
 
 constexpr tAttributeID kRawDataWidth = nVDKVXA100::kReadRawDataWidthAttribute;
+constexpr tAttributeID kStartTime{0x304D};
 
 tTask* newTask()
 {
@@ -56,6 +60,27 @@ int32_t readBufferSizeDirectly(tTask* task, uint32_t* value)
     return status.getCode();
 }
 
+/// The timing's moment as the framework's lookup answers it, for the names of an empty text. The lookup fills a list,
+/// which takes memory on either side.
+int32_t readStartTimeDirectly(tTask* task, HostTimeStamp* value)
+{
+    tStatus2 status;
+    tTaskLock lock;
+    if (lock.lock(task, status)) {
+        tList<tWideString> names;
+        parseColonSyntaxStringToListW(task->activeChannels, names, status);
+        verifyAttributes(*task, status);
+        tAttributeList entries;
+        getClockMasterTimingAttributePtrList(*task, names, kStartTime, entries, status);
+        using tMoment = nVDMEL200::tAttributeOf<tSSTimeAbsolute>;
+        auto* attribute = entries.empty() ? nullptr : nVDORB100::classCast<tMoment>(entries[0]);
+        if (attribute && status.isNotFatal()) {
+            *value = std::bit_cast<HostTimeStamp>(attribute->actualValue);
+        }
+    }
+    return status.getCode();
+}
+
 } // namespace
 
 void measureAttributes(tResults& results)
@@ -70,6 +95,10 @@ void measureAttributes(tResults& results)
     const auto bufferExport = [&] { return get186C(task, nullptr, bufferSize, &value, nullptr); };
     compare(results, "get186C", 1.5, 50000, bufferExport, [&] { return readBufferSizeDirectly(task, &value); });
     countAllocations(results, "get186C", bufferExport);
+
+    HostTimeStamp moment{};
+    const auto momentExport = [&] { return get304D(task, nullptr, kStartTime, &moment, nullptr); };
+    compare(results, "get304D", 1.5, 50000, momentExport, [&] { return readStartTimeDirectly(task, &moment); });
 }
 
 } // namespace nBench
