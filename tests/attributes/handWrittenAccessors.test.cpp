@@ -79,7 +79,7 @@ TEST_F(HandWrittenAccessors, TheTaskNameIsNotPresetAndNotReadForAnotherIDOrTask)
     }
 }
 
-TEST_F(HandWrittenAccessors, TheFlagsAreUntracedAndDeliverTheLowByteOfTheirFrameworkFunction)
+TEST_F(HandWrittenAccessors, TheFlagsAreUntracedAndDeliverWhetherTheirFrameworkFunctionAnsweredNonZero)
 {
     HostText channel("Dev1/in1");
     HostText device(" Dev1 ");
@@ -108,10 +108,10 @@ TEST_F(HandWrittenAccessors, TheFlagsAreUntracedAndDeliverTheLowByteOfTheirFrame
         EXPECT_EQ(toUtf8(task->activeChannels), "Dev1/in1");
         EXPECT_THAT(peek().take(), IsEmpty());
 
-        // Not made 0 or 1, as the byte of the generated accessors is.
-        korvo::inject(static_cast<uint32_t>(std::stoul(name, nullptr, 16)), {.value = uint64_t{0x302}});
+        // A true value whose low byte is 0 stays true.
+        korvo::inject(static_cast<uint32_t>(std::stoul(name, nullptr, 16)), {.value = uint64_t{0x100}});
         EXPECT_EQ(call(&value), 0);
-        EXPECT_EQ(value, 2);
+        EXPECT_EQ(value, 1);
     }
     EXPECT_EQ(error.text(), "old");
 }

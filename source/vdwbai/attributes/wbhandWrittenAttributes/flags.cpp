@@ -27,8 +27,8 @@ struct tLocatedObject : tObjectAccessor {
     };
 };
 
-/// The caller's byte receives the low byte of the framework's value, which is 0 or 1, whenever the framework was
-/// asked: 0 when it failed.
+/// The caller's byte receives whether the framework's value is non-zero, whenever the framework was asked: 0 when it
+/// failed. Its low byte alone would make a true 0x100 false.
 template <class Kind, class Function>
 int32_t getFlag(tAttributeID ownID, typename Kind::tOwner owner, const HostStringInput* selector, tAttributeID id,
                 HostBoolean* value, HostStringHandle* errorText, Function function)
@@ -44,7 +44,7 @@ int32_t getFlag(tAttributeID ownID, typename Kind::tOwner owner, const HostStrin
         const typename Kind::tTarget target(owner, selector, call.status());
         uint32_t flag = 0;
         target.call(function, call.status(), flag);
-        *value = static_cast<HostBoolean>(flag);
+        *value = flag != 0;
     }
     return call.finish();
 }
