@@ -95,6 +95,12 @@ inline const std::map<std::string, Recipe> kRecipes = {
     {"KrvSetCustomChannelAttributeI32", {.texts = {{1, "Dev1/in4"}}}},
     {"KrvSetCustomChannelAttributeString", {.texts = {{1, "Dev1/in4"}}}},
     {"SetWBRTTLSIndex", {.numbers = {{0, 0xFFFFFFFF}}}},
+    // The attributes of reads and writes: the usual value pointer points at 0, which is no waveform-attribute mode,
+    // and the usual task has no writer.
+    {"set1225", {.numbers = {{2, 0x1225}}, .code = -200077}},
+    {"get217D", {.numbers = {{2, 0x217D}}, .code = -200092}},
+    {"get217E", {.numbers = {{2, 0x217E}}, .code = -200092}},
+    {"get217F", {.numbers = {{2, 0x217F}}, .code = -200092}},
 };
 
 /// The attribute of each value type that the generic accessors of a class reach in the usual scene: class and value
