@@ -26,7 +26,7 @@ constexpr std::u16string_view kTargetMark = u"::||::";
 
 /// Where a scale's values are kept: its kind first, then its values in order, then what saving adds.
 constexpr uint32_t kScaleValuesAttribute = 0x100;
-constexpr uint32_t kScaleSavedAttribute = 0x200;
+constexpr uint32_t kScaleSavedAttribute = kSavedByAttribute;
 
 struct tScaleName {
     std::u16string plain;
