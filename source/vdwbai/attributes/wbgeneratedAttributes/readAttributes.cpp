@@ -16,6 +16,7 @@ constexpr int32_t kAllowedModes[] = {
     static_cast<int32_t>(tWaveformAttributeMode::kTimingAndAttributes),
 };
 
+/// A report item that cannot get memory leaves -50352 in place of the refusal.
 bool requireAllowedMode(int32_t mode, tStatus2& status, tWhere where = tWhere::current())
 {
     if (std::ranges::find(kAllowedModes, mode) != std::end(kAllowedModes)) {
