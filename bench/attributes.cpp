@@ -60,6 +60,30 @@ int32_t readBufferSizeDirectly(tTask* task, uint32_t* value)
     return status.getCode();
 }
 
+/// The waveform-attribute mode, which the task object keeps.
+int32_t readModeDirectly(tTask* task, int32_t* mode)
+{
+    tStatus2 status;
+    tTaskLock lock;
+    if (lock.lock(task, status)) {
+        *mode = static_cast<int32_t>(task->waveformAttributeMode);
+    }
+    return status.getCode();
+}
+
+/// A fault condition, through the framework's own function of the attribute.
+int32_t readFaultDirectly(tTask* task, HostBoolean* exists)
+{
+    tStatus2 status;
+    tTaskLock lock;
+    if (lock.lock(task, status)) {
+        uint32_t flag = 0;
+        nVDMSAI100::get29E8(task, flag, status);
+        *exists = flag != 0;
+    }
+    return status.getCode();
+}
+
 /// The timing's moment as the framework's lookup answers it, for the names of an empty text. The lookup fills a list,
 /// which takes memory on either side.
 int32_t readStartTimeDirectly(tTask* task, HostTimeStamp* value)
@@ -99,6 +123,18 @@ void measureAttributes(tResults& results)
     HostTimeStamp moment{};
     const auto momentExport = [&] { return get304D(task, nullptr, kStartTime, &moment, nullptr); };
     compare(results, "get304D", 1.5, 50000, momentExport, [&] { return readStartTimeDirectly(task, &moment); });
+
+    int32_t mode = 0;
+    const tAttributeID modeID{0x1225};
+    const auto modeExport = [&] { return get1225(task, nullptr, modeID, &mode, nullptr); };
+    compare(results, "get1225", 1.5, 50000, modeExport, [&] { return readModeDirectly(task, &mode); });
+    countAllocations(results, "get1225", modeExport);
+
+    HostBoolean exists = 0;
+    const tAttributeID faultID{0x29E8};
+    const auto faultExport = [&] { return get29E8(task, nullptr, faultID, &exists, nullptr); };
+    compare(results, "get29E8", 1.5, 50000, faultExport, [&] { return readFaultDirectly(task, &exists); });
+    countAllocations(results, "get29E8", faultExport);
 }
 
 } // namespace nBench

@@ -124,6 +124,13 @@ inline const std::map<std::string, Recipe> kRecipes = {
     {"get2307", {.texts = {{1, "Dev1"}}, .numbers = {{2, 0x2307}}}},
     {"get2308", {.texts = {{1, "Dev1"}}, .numbers = {{2, 0x2308}}}},
     {"get304E", {.texts = {{1, "Dev1"}}, .numbers = {{2, 0x304E}}}},
+
+    // The attributes of reads and writes: the usual value pointer points at 0, which is no waveform-attribute mode,
+    // and the usual task has no writer.
+    {"set1225", {.numbers = {{2, 0x1225}}, .code = -200077}},
+    {"get217D", {.numbers = {{2, 0x217D}}, .code = -200092}},
+    {"get217E", {.numbers = {{2, 0x217E}}, .code = -200092}},
+    {"get217F", {.numbers = {{2, 0x217F}}, .code = -200092}},
 };
 
 /// The attribute of each value type that the generic accessors of a class reach in the usual scene: class and value

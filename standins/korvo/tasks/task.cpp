@@ -79,6 +79,7 @@ tSimulatedTask::tSimulatedTask(std::u16string taskName)
     timingPart = this;
     readCache.timeout = input.attributes.get<double>(kReadTimeoutAttribute);
     waveformAttributeMode = tWaveformAttributeMode{input.attributes.get<int32_t>(kWaveformAttributeModeAttribute)};
+    readAllAvailableSamples = input.attributes.get<uint32_t>(kReadAllAvailableSamplesAttribute);
 }
 
 void tSimulatedTask::abort(tStatus2& status)
