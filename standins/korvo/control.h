@@ -359,3 +359,13 @@ constexpr int32_t kErrorInvalidDevice = -200220;
 bool putCatalogueAttribute(const std::string& device, uint32_t id, const tHeldValue& value);
 
 } // namespace nStandIn::korvo
+
+// The fault conditions that a task's reads and writes meet.
+
+namespace nStandIn::korvo {
+
+/// From now on the task's reader or writer reports the fault whose channels the attribute `names` lists as shown by
+/// those channels, and by none when there are none. Answers false, and changes nothing, when there is no such fault.
+bool raiseFault(nVDMSAI100::tTask* task, uint32_t names, const std::vector<std::string>& channels);
+
+} // namespace nStandIn::korvo

@@ -36,6 +36,12 @@ const tAttributeRow kChannelAttributes[] = {
     {tAttributeID{0x21E0}, tWideString()},
 };
 
+/// Those that the hand-written accessors reach besides the calibration date above.
+const tAttributeRow kHandWrittenChannelAttributes[] = {
+    {tAttributeID{0x229B}, tSSTimeAbsolute{}}, // the calibration's expiration date
+    {tAttributeID{0x2304}, 0U},                // a flag
+};
+
 /// Nothing that a caller can see. It only has to be there.
 struct tTransaction final : iAttributeTransaction {};
 tTransaction theTransaction;
@@ -76,8 +82,8 @@ void listChannelAttributes(tCall call, tTask& target, tAttributeID id, const tLi
             reportAttribute(call.status, kErrorNoSuchAttribute, id);
             return;
         }
-        expect(attributes.push_back(attribute), kErrorMemoryFull, call.status);
-        expect(!transactions || transactions->push_back(&theTransaction), kErrorMemoryFull, call.status);
+        expectMemory(attributes.push_back(attribute), call.status);
+        expectMemory(!transactions || transactions->push_back(&theTransaction), call.status);
     }
 }
 
@@ -87,6 +93,7 @@ std::shared_ptr<tAttributeSet> newChannelAttributes(tChannelType type, std::u16s
                                                     iStateValidator& validator, tStatus2& status)
 {
     std::vector<tAttributeRow> table(std::begin(kChannelAttributes), std::end(kChannelAttributes));
+    table.insert(table.end(), std::begin(kHandWrittenChannelAttributes), std::end(kHandWrittenChannelAttributes));
     table.front().defaultValue = static_cast<int32_t>(type);
     auto attributes = std::make_shared<tAttributeSet>(table, validator);
     auto& physical = *nVDORB100::classCast<tAttribute<tWideString, tChannelNameAttributeSerializationStrategy>>(
