@@ -48,7 +48,7 @@ TEST_F(PerChannelAccessors, ReadAndWriteThePhysicalChannelOfTheChannelsThatTheCa
     EXPECT_EQ(get18F5(task, channel.variable(), id(kPhysicalChannel), physical.variable(), errorText), 0);
     EXPECT_EQ(physical.text(), "Dev1/in5");
     EXPECT_EQ(activeChannels(), "Right");
-    EXPECT_THAT(frameworkCalls(), ElementsAre(R"(get18F5(locked task, ["Right"]))"));
+    EXPECT_THAT(frameworkCalls(), ElementsAre("get18F5(locked task)"));
     EXPECT_EQ(tracedCall(), tracedOnTask("getPhysicalChanName") +
                                 R"(, activeChannels:110="Right", attributeID:100=6389) -> )"
                                 R"((PhysicalChanNameValue:110="Dev1/in5", extendedErrorInfoForPeek:110="") = 0)");
@@ -56,7 +56,7 @@ TEST_F(PerChannelAccessors, ReadAndWriteThePhysicalChannelOfTheChannelsThatTheCa
     // The framework is given the name without white space; the trace shows it as it came.
     HostText given(" Dev1/in7\t");
     EXPECT_EQ(set18F5(task, channel.variable(), id(kPhysicalChannel), given.variable(), errorText), 0);
-    EXPECT_THAT(frameworkCalls(), ElementsAre(R"(set18F5(locked task, ["Right"], "Dev1/in7"))"));
+    EXPECT_THAT(frameworkCalls(), ElementsAre(R"(set18F5(locked task, "Dev1/in7"))"));
     EXPECT_EQ(tracedCall(), tracedOnTask("setPhysicalChanName") +
                                 R"(, activeChannels:110="Right", attributeID:99=6389, )"
                                 "PhysicalChanNameValue:110=\" Dev1/in7\t\")" +
@@ -78,7 +78,7 @@ TEST_F(PerChannelAccessors, TakeNoNamesAsTheTasksChannelsAndAnEmptyValueAsItIs)
         watch();
         EXPECT_EQ(get18F5(task, channels, id(kPhysicalChannel), physical.variable(), errorText), -290007);
         EXPECT_EQ(activeChannels(), "");
-        EXPECT_THAT(frameworkCalls(), ElementsAre("get18F5(locked task, [])"));
+        EXPECT_THAT(frameworkCalls(), ElementsAre("get18F5(locked task)"));
         EXPECT_THAT(tracedCall(), HasSubstr(R"(activeChannels:110="", attributeID:100=6389) -> )"
                                             R"((PhysicalChanNameValue:110="", extendedErrorInfoForPeek:110="Error)"));
     }
@@ -89,7 +89,7 @@ TEST_F(PerChannelAccessors, TakeNoNamesAsTheTasksChannelsAndAnEmptyValueAsItIs)
     HostText none(nullptr);
     for (const HostText* value : {&empty, &none}) {
         EXPECT_EQ(set18F5(task, channel.variable(), id(kPhysicalChannel), value->variable(), errorText), 0);
-        EXPECT_THAT(frameworkCalls(), ElementsAre(R"(set18F5(locked task, ["Left"], ""))"));
+        EXPECT_THAT(frameworkCalls(), ElementsAre(R"(set18F5(locked task, ""))"));
     }
 }
 

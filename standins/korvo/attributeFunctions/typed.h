@@ -150,14 +150,12 @@ private:
         return found;
     }
 
-    /// The channels are journaled as the function was given them.
+    /// Channels named in one text are journaled as the function was given them.
     template <class... Arguments>
     void enterOwner(tCall call, const Arguments&... arguments)
     {
-        if (_owner.form == tOwner::kTask) {
+        if (_owner.form == tOwner::kTask || _owner.form == tOwner::kTaskAndChannels) {
             useTask(enterTask(call, _owner.task, arguments...), call.status);
-        } else if (_owner.form == tOwner::kTaskAndChannels) {
-            useTask(enterTask(call, _owner.task, *_owner.channels, arguments...), call.status);
         } else if (_owner.form == tOwner::kTaskAndNames) {
             useTask(enterTask(call, _owner.task, *_owner.name, arguments...), call.status);
         } else if (_owner.form == tOwner::kName) {
