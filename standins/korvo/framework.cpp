@@ -22,6 +22,8 @@ void reset()
     theJournal.reset();
     allocations().fail(0);
     std::construct_at(&theBehaviour);
+    resetScaleAttributes();
+    resetSwitches();
     resetTasks();
     resetStores();
     resetConfigSessions();

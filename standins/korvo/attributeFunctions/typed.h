@@ -185,7 +185,8 @@ void getAttribute(tCall call, tAttributeClass kind, const tOwner& owner, tAttrib
     lookup.finish(call.status);
 }
 
-/// The value is taken as it is: the stand-in coerces nothing.
+/// The value is taken as it is: the stand-in coerces nothing. An attribute with a committal strategy hands it on to
+/// where its owner keeps it.
 template <class T>
 void setAttribute(tCall call, tAttributeClass kind, const tOwner& owner, tAttributeID id, const T& value)
 {
@@ -193,6 +194,7 @@ void setAttribute(tCall call, tAttributeClass kind, const tOwner& owner, tAttrib
     if (auto* attribute = call.status.isNotFatal() ? lookup.find<nVDMEL200::tAttributeOf<T>>(call.status) : nullptr) {
         attribute->desiredValue = attribute->actualValue = value;
         attribute->state = nVDMEL200::tValueState::kSetByUser;
+        attribute->_invokeCommittalStrategy(call.status);
     }
     lookup.finish(call.status);
 }
