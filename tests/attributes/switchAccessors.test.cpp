@@ -141,5 +141,173 @@ TEST_F(SwitchAccessors, GettersReachTheirOwnAttributeAndTraceItUnderTheirOwnName
     EXPECT_EQ(error.text(), "old");
 }
 
+TEST_F(SwitchAccessors, SettersHandTheFrameworkTheirValueWhichTheGetterThenReads)
+{
+    const HostText channel("SwDev1/ch0"), device("SwDev1");
+    const int32_t usage = 10612;
+    const double settling = 0.125;
+    // Any byte but 0 is true, and reaches the framework as 1.
+    const HostBoolean two = 2, all = 255;
+    const struct {
+        std::function<int32_t()> set;
+        Getter get;
+        std::string traced, passed, read;
+    } cases[] = {
+        {[&] { return set18E4(kNoSession, channel.variable(), tAttributeID{0x18E4}, &usage, errorText); },
+         number(get18E4, errorText),
+         R"(setUsage(activeSwitchChannel:110="SwDev1/ch0", attributeID:99=6372, )"
+         R"(*SwitchChanUsageValue:101=10612))",
+         R"(set18E4("SwDev1/ch0", 10612))", "10612"},
+        {[&] { return set2F9E(kNoSession, channel.variable(), tAttributeID{0x2F9E}, &two, errorText); },
+         number(get2F9E, errorText),
+         R"(setAnlgBusSharingEnable(activeSwitchChannel:110="SwDev1/ch0", attributeID:99=12190, )"
+         R"(*AnlgBusSharingEnableValue:21/1=2))",
+         R"(set2F9E("SwDev1/ch0", 1))", "1"},
+        {[&] { return set1244(kNoSession, device.variable(), tAttributeID{0x1244}, &settling, errorText); },
+         number(get1244, errorText),
+         R"(setSettlingTime(activeDevice:110="SwDev1", attributeID:99=4676, )"
+         R"(*SwitchDevSettlingTimeValue:19=0.125))",
+         R"(set1244("SwDev1", 0.125))", "0.125"},
+        {[&] { return set17DA(kNoSession, device.variable(), tAttributeID{0x17DA}, &all, errorText); },
+         number(get17DA, errorText),
+         R"(setAutoConnAnlgBus(activeDevice:110="SwDev1", attributeID:99=6106, )"
+         R"(*SwitchDevAutoConnAnlgBusValue:21/1=255))",
+         R"(set17DA("SwDev1", 1))", "1"},
+        {[&] { return set22DB(kNoSession, device.variable(), tAttributeID{0x22DB}, &two, errorText); },
+         number(get22DB, errorText),
+         R"(setPwrDownLatchRelaysAfterSettling(activeDevice:110="SwDev1", attributeID:99=8923, )"
+         R"(*SwitchDevPwrDownLatchRelaysAfterSettlingValue:21/1=2))",
+         R"(set22DB("SwDev1", 1))", "1"},
+    };
+    for (const auto& [set, get, traced, passed, read] : cases) {
+        SCOPED_TRACE(traced);
+        EXPECT_EQ(set(), 0);
+        EXPECT_THAT(attributeCalls(), ElementsAre(passed));
+        EXPECT_EQ(tracedCall(), traced + kTracedSuccess);
+        std::string value;
+        const bool isChannel = traced.find("SwDev1/ch0") != std::string::npos;
+        EXPECT_EQ(get((isChannel ? channel : device).variable(), std::stoul(passed.substr(3, 4), nullptr, 16), value),
+                  0);
+        EXPECT_EQ(value, read);
+        attributeCalls();
+        peek().take();
+    }
+    // Another channel keeps its own.
+    std::string value;
+    EXPECT_EQ(number(get18E4, errorText)("swdev1/CH1"_h.variable(), 0x18E4, value), 0);
+    EXPECT_EQ(value, describe(sw::kUsage));
+    EXPECT_EQ(error.text(), "old");
+}
+
+TEST_F(SwitchAccessors, ABooleanIsTrueForAnyValueButZero)
+{
+    korvo::inject(0x1243, {.value = uint64_t{7}});
+    HostBoolean settled = 9;
+    EXPECT_EQ(get1243(kNoSession, "SwDev1"_h.variable(), tAttributeID{0x1243}, &settled, errorText), 0);
+    EXPECT_EQ(settled, 1);
+    // After a failure the framework's value is still delivered.
+    korvo::inject(0x2F9E, {.code = -200452});
+    settled = 9;
+    EXPECT_EQ(get2F9E(kNoSession, "SwDev1/ch0"_h.variable(), tAttributeID{0x2F9E}, &settled, errorText), -200452);
+    EXPECT_EQ(settled, 0);
+}
+
+TEST_F(SwitchAccessors, AnotherIDOrAMissingValueIsRefusedBeforeTheFrameworkIsAsked)
+{
+    const HostText channel("SwDev1/ch0"), device("SwDev1");
+    double rating = 7;
+    int32_t usage = 7;
+    uint32_t count = 7;
+    HostText list("kept");
+    const struct {
+        std::function<int32_t()> call;
+        int32_t code;
+        std::string traced;
+    } cases[] = {
+        {[&] { return get648(kNoSession, channel.variable(), tAttributeID{0x646}, &rating, errorText); }, -200233,
+         "*SwitchChanMaxACCarryCurrentValue:19=0"},
+        {[&] { return get18E4(kNoSession, channel.variable(), tAttributeID{0x18E5}, &usage, errorText); }, -200233,
+         "*SwitchChanUsageValue:101=-1"},
+        // A plain number, whose preset is 0.
+        {[&] { return get18E5(kNoSession, channel.variable(), tAttributeID{0x18E4}, &count, errorText); }, -200233,
+         "*SwitchChanWireModeValue:1=0"},
+        {[&] { return get18E5(kNoSession, channel.variable(), tAttributeID{0x18E5}, nullptr, errorText); }, -200604,
+         ""},
+        {[&] { return get18E9(kNoSession, device.variable(), tAttributeID{0x18E9}, nullptr, errorText); }, -200604, ""},
+        {[&] { return set18E4(kNoSession, channel.variable(), tAttributeID{0x18E5}, &usage, errorText); }, -200233,
+         "*SwitchChanUsageValue:101=-1"},
+        {[&] { return set2F9E(kNoSession, channel.variable(), tAttributeID{0x2F9E}, nullptr, errorText); }, -200604,
+         ""},
+        // The caller's text stays, and is traced.
+        {[&] { return get17DC(kNoSession, device.variable(), tAttributeID{0x18E7}, list.variable(), errorText); },
+         -200233, R"(SwitchDevRelayListValue:110="kept")"},
+    };
+    for (const auto& [call, code, traced] : cases) {
+        SCOPED_TRACE(traced);
+        EXPECT_EQ(call(), code);
+        EXPECT_THAT(attributeCalls(), IsEmpty());
+        EXPECT_THAT(error.text(), AllOf(HasSubstr(describe(code)), HasSubstr("wbgeneratedAttributes")));
+        error.dispose();
+        const std::string trace = tracedCall();
+        EXPECT_THAT(trace, EndsWith(") = " + describe(code)));
+        if (traced.empty()) {
+            EXPECT_THAT(trace, Not(HasSubstr("Value:")));
+        } else {
+            EXPECT_THAT(trace, HasSubstr(traced));
+        }
+    }
+    EXPECT_EQ(list.text(), "kept");
+}
+
+TEST_F(SwitchAccessors, AnErrorOfTheFrameworksEmptiesATextAndReachesTheCaller)
+{
+    korvo::inject(0x193D, {.code = -200452});
+    HostText topology("old topology");
+    EXPECT_EQ(get193D(kNoSession, "SwDev1"_h.variable(), tAttributeID{0x193D}, topology.variable(), errorText),
+              -200452);
+    EXPECT_EQ(topology.text(), "");
+    EXPECT_THAT(error.text(), HasSubstr("-200452"));
+    EXPECT_THAT(tracedCall(), AllOf(HasSubstr(R"(SwitchDevTopologyValue:110="")"), EndsWith(" = -200452")));
+
+    // Without a value pointer nothing is delivered, and that is no error.
+    EXPECT_EQ(get17DC(kNoSession, "SwDev1"_h.variable(), tAttributeID{0x17DC}, nullptr, errorText), 0);
+    EXPECT_THAT(tracedCall(), HasSubstr(R"(SwitchDevRelayListValue:110="")"));
+}
+
+TEST_F(SwitchAccessors, TheNameIsCleanedAndCompletedByTheSessionUnlessItSaysWhereItIs)
+{
+    const uintptr_t session = korvo::openConfigSession("lab");
+    const auto usageOf = [&](tConfigSession in, const HostText& name) {
+        int32_t usage = 0;
+        return get18E4(in, name.variable(), tAttributeID{0x18E4}, &usage, errorText);
+    };
+    const struct {
+        tConfigSession session;
+        HostText name;
+        int32_t code;
+        std::string passed;
+    } cases[] = {
+        {tConfigSession{session}, HostText(" SwDev1/ch2 "), 0, R"(get18E4("SwDev1/ch2::||::URL=lab"))"},
+        {tConfigSession{session}, HostText("SwDev1/ch2::||::elsewhere"), 0, R"(get18E4("SwDev1/ch2::||::elsewhere"))"},
+        // A last zero byte is not part of the name.
+        {kNoSession, HostText(std::string("SwDev1/ch2\0", 11)), 0, R"(get18E4("SwDev1/ch2"))"},
+        {tConfigSession{session}, HostText(nullptr), korvo::kErrorUnknownPhysicalChannel,
+         R"(get18E4("::||::URL=lab"))"},
+        {kNoSession, HostText("SwDev1/ch8"), korvo::kErrorUnknownPhysicalChannel, R"(get18E4("SwDev1/ch8"))"},
+    };
+    for (const auto& [in, name, code, passed] : cases) {
+        SCOPED_TRACE(passed);
+        EXPECT_EQ(usageOf(in, name), code);
+        EXPECT_THAT(attributeCalls(), ElementsAre(passed));
+        peek().take();
+    }
+    // Dev1 is a device, but no switch; any other name is none.
+    uint32_t rows = 0;
+    EXPECT_EQ(get18E9(kNoSession, "Dev1"_h.variable(), tAttributeID{0x18E9}, &rows, errorText), -200452);
+    EXPECT_EQ(get18E9(kNoSession, "Dev9"_h.variable(), tAttributeID{0x18E9}, &rows, errorText),
+              korvo::kErrorUnknownDevice);
+    EXPECT_THAT(error.text(), HasSubstr("Dev9"));
+}
+
 } // namespace
 } // namespace nTest
