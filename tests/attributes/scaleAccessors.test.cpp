@@ -202,5 +202,136 @@ TEST_F(ScaleAccessors, SettersHandTheirValueToTheScaleWhichKeepsIt)
     EXPECT_EQ(korvo::describeScale("", "L"), R"("linear", 7.25, 7.25, 10348, "kPa")");
 }
 
+TEST_F(ScaleAccessors, AnArraySetterPassesEveryValueAndTracesAtMostEight)
+{
+    const HostNumbers<double> ten({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), none;
+    HostNumbers<double> negative({1, 2});
+    (*static_cast<HostArrayHandle<double>>(negative))->sizes[0] = -3;
+    const HostArray<double>* noBlock = nullptr;
+    const struct {
+        HostArrayInput<double> values;
+        std::string passed, traced;
+    } cases[] = {
+        {ten, "[1, 2, 3, 4, 5, 6, 7, 8, 9, 10]",
+         ", ScaleTableScaledValsValue.size:3=10, ScaleTableScaledValsValue:20=[1, 2, 3, 4, 5, 6, 7, 8]"},
+        {none, "[]", ", ScaleTableScaledValsValue.size:3=0, ScaleTableScaledValsValue:20=[]"},
+        // No array at all, or one that holds nothing to read: empty, and no error.
+        {nullptr, "[]", ""},
+        {&noBlock, "[]", ""},
+        {negative, "[]", ", ScaleTableScaledValsValue.size:3=0, ScaleTableScaledValsValue:20=[]"},
+    };
+    for (const auto& [values, passed, traced] : cases) {
+        SCOPED_TRACE(passed + traced);
+        EXPECT_EQ(set1236(kNoSession, "T"_h.variable(), tAttributeID{0x1236}, &values, errorText), 0);
+        EXPECT_THAT(attributeCalls(), ElementsAre(R"(set1236("T", )" + passed + ")"));
+        EXPECT_EQ(tracedCall(),
+                  R"(setTable.ScaledVals(activeScale:110="T", attributeID:99=4662)" + traced + ")" + kTracedSuccess);
+    }
+    // A value pointer is needed all the same.
+    EXPECT_EQ(set1236(kNoSession, "T"_h.variable(), tAttributeID{0x1236}, nullptr, errorText), -200604);
+    EXPECT_THAT(attributeCalls(), IsEmpty());
+}
+
+TEST_F(ScaleAccessors, AfterAFailureAnArrayIsEmptyAndATextToo)
+{
+    korvo::inject(0x1235, {.code = -200452});
+    HostNumbers<double> coefficients({1, 2, 3});
+    EXPECT_EQ(get1235(kNoSession, "P"_h.variable(), tAttributeID{0x1235}, coefficients.variable(), errorText), -200452);
+    EXPECT_EQ(coefficients.sizes(), std::vector<int32_t>{0});
+    EXPECT_EQ(tracedCall(), R"(getPoly.ReverseCoeff(activeScale:110="P", attributeID:100=4661) -> )"
+                            R"((ScalePolyReverseCoeffValue.size:3=0, ScalePolyReverseCoeffValue:20=[], )"
+                            R"(extendedErrorInfoForPeek:110=")" +
+                                error.text() + R"(") = -200452)");
+    EXPECT_THAT(error.text(), HasSubstr("-200452"));
+
+    korvo::inject(0x191B, {.code = -200452});
+    HostText units("V");
+    EXPECT_EQ(get191B(kNoSession, "L"_h.variable(), tAttributeID{0x191B}, units.variable(), errorText), -200452);
+    EXPECT_EQ(units.text(), "");
+}
+
+TEST_F(ScaleAccessors, AnotherIDOrAMissingValueIsRefusedBeforeTheFrameworkIsAsked)
+{
+    int32_t type = 7;
+    double slope = 7;
+    HostText description("kept");
+    HostNumbers<double> coefficients({1, 2});
+    const struct {
+        std::function<int32_t()> call;
+        int32_t code;
+        std::string traced;
+    } cases[] = {
+        {[&] { return get1929(kNoSession, "L"_h.variable(), tAttributeID{0x18F7}, &type, errorText); }, -200233,
+         "*ScaleTypeValue:101=-1"},
+        {[&] { return get1227(kNoSession, "L"_h.variable(), tAttributeID{0x1227}, nullptr, errorText); }, -200604, ""},
+        // The caller's text and array stay as they were, and are traced so.
+        {[&] { return get1226(kNoSession, "L"_h.variable(), tAttributeID{0x191B}, description.variable(), errorText); },
+         -200233, R"(ScaleDescrValue:110="kept")"},
+        {[&] {
+             return get1234(kNoSession, "P"_h.variable(), tAttributeID{0x1235}, coefficients.variable(), errorText);
+         },
+         -200233, "ScalePolyForwardCoeffValue.size:3=2, ScalePolyForwardCoeffValue:20=[1, 2]"},
+        {[&] { return set1227(kNoSession, "L"_h.variable(), tAttributeID{0x1228}, &slope, errorText); }, -200233,
+         "*ScaleLinSlopeValue:19=7"},
+        {[&] { return set1226(kNoSession, "L"_h.variable(), tAttributeID{0x1226}, nullptr, errorText); }, -200604,
+         R"(ScaleDescrValue:110="")"},
+    };
+    for (const auto& [call, code, traced] : cases) {
+        SCOPED_TRACE(traced);
+        EXPECT_EQ(call(), code);
+        EXPECT_THAT(attributeCalls(), IsEmpty());
+        EXPECT_THAT(error.text(), AllOf(HasSubstr(describe(code)), HasSubstr("wbgeneratedAttributes")));
+        error.dispose();
+        const std::string trace = tracedCall();
+        EXPECT_THAT(trace, EndsWith(") = " + describe(code)));
+        if (traced.empty()) {
+            EXPECT_THAT(trace, Not(HasSubstr("Value:")));
+        } else {
+            EXPECT_THAT(trace, HasSubstr(traced));
+        }
+    }
+    EXPECT_EQ(type, -1);
+    EXPECT_EQ(description.text(), "kept");
+    EXPECT_EQ(coefficients.values(), std::vector<double>({1, 2}));
+
+    // Without a value pointer a text that was read is not delivered, but an array is missed.
+    EXPECT_EQ(get191B(kNoSession, "L"_h.variable(), tAttributeID{0x191B}, nullptr, errorText), 0);
+    EXPECT_EQ(get1236(kNoSession, "T"_h.variable(), tAttributeID{0x1236}, nullptr, errorText), -50352);
+}
+
+TEST_F(ScaleAccessors, AScaleIsFoundInTheStoreOfItsSessionAndHasOnlyTheAttributesOfItsKind)
+{
+    EXPECT_EQ(KrvCreateScaleLinear("S::||::URL=lab"_h, 3, 4, error), 0);
+    const tConfigSession lab{korvo::openConfigSession("lab")};
+    double slope = 0;
+    EXPECT_EQ(get1227(lab, "S"_h.variable(), tAttributeID{0x1227}, &slope, errorText), 0);
+    EXPECT_EQ(slope, 3);
+    // Made without units, it has the framework's.
+    int32_t units = 0;
+    EXPECT_EQ(get18F7(lab, "S"_h.variable(), tAttributeID{0x18F7}, &units, errorText), 0);
+    EXPECT_EQ(units, 10348);
+    korvo::journal().take();
+
+    const struct {
+        tConfigSession session;
+        HostText name;
+        int32_t code;
+        std::string passed;
+    } cases[] = {
+        {lab, HostText(" S::||::URL=lab "), 0, R"(get1227("S::||::URL=lab"))"},
+        // Not in the default store.
+        {kNoSession, HostText("S"), korvo::kErrorUnknownObject, R"(get1227("S"))"},
+        {lab, HostText(nullptr), korvo::kErrorUnknownObject, R"(get1227("::||::URL=lab"))"},
+        // A map of ranges has no slope.
+        {kNoSession, HostText("M"), -200452, R"(get1227("M"))"},
+    };
+    for (const auto& [session, name, code, passed] : cases) {
+        SCOPED_TRACE(passed);
+        EXPECT_EQ(get1227(session, name.variable(), tAttributeID{0x1227}, &slope, errorText), code);
+        EXPECT_THAT(attributeCalls(), ElementsAre(passed));
+    }
+    EXPECT_THAT(error.text(), HasSubstr("-200452"));
+}
+
 } // namespace
 } // namespace nTest
