@@ -180,6 +180,9 @@ void getAttribute(tCall call, tAttributeClass kind, const tOwner& owner, tAttrib
         }
         if (call.status.isNotFatal()) {
             value = attribute->actualValue;
+            if constexpr (FallibleContainer<T>) {
+                expectMemory(!value.allocationFailed(), call.status);
+            }
         }
     }
     lookup.finish(call.status);
