@@ -309,5 +309,22 @@ TEST_F(SwitchAccessors, TheNameIsCleanedAndCompletedByTheSessionUnlessItSaysWher
     EXPECT_THAT(error.text(), HasSubstr("Dev9"));
 }
 
+TEST_F(SwitchAccessors, ATextThatTheFrameworkCouldNotFillWholeIsNoResult)
+{
+    // The framework leaves the text short and marked, and says nothing.
+    korvo::behaviour().leavesMemoryMarks = true;
+    HostText list("old");
+    int32_t code = 0;
+    failEachAllocation(
+        korvo::allocations(),
+        [&] { code = get17DC(kNoSession, "SwDev1"_h.variable(), tAttributeID{0x17DC}, list.variable(), errorText); },
+        [&] {
+            EXPECT_EQ(code, -50352);
+            EXPECT_EQ(list.text(), "");
+        });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(list.text(), sw::kRelayList);
+}
+
 } // namespace
 } // namespace nTest

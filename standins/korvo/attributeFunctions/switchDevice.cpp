@@ -77,11 +77,11 @@ const tSwitchDevice* switchDevice(tStatus2& status)
         for (const auto& [id, text] : kDeviceTexts) {
             auto* const attribute =
                 static_cast<nVDMEL200::tAttributeOf<tWideString>*>(made.device.find(tAttributeID{id}));
-            deliver(toUtf16(text), attribute->defaultValue, status);
-            deliver(toUtf16(text), attribute->actualValue, status);
-        }
-        if (status.isFatal()) {
-            return nullptr;
+            const bool isWhole =
+                attribute->defaultValue.assign(toUtf16(text)) && attribute->actualValue.assign(toUtf16(text));
+            if (!expect(isWhole, kErrorMemoryFull, status)) {
+                return nullptr;
+            }
         }
         theSwitchDevice.emplace(std::move(made));
     }
