@@ -209,6 +209,24 @@ inline uint32_t portState(std::span<const uint32_t> lines, uint64_t index)
     return state;
 }
 
+// Saved objects, physical channels and timing sources, as their per-attribute functions answer for them.
+
+/// Marks the object of that storage class and name in the store at `location` as saved by `author`, with its
+/// permissions, as saving it would. An object that was only added has no author and allows both.
+void markSaved(const std::string& location, uint32_t storageClass, const std::string& name, const std::string& author,
+               bool allowsEditing, bool allowsDeletion);
+
+/// The code of a physical channel that Dev1 does not have, among the per-attribute functions.
+constexpr int32_t kErrorNoSuchPhysicalChannel = -200170;
+
+/// The kinds of timing source, as the framework gives them.
+enum tTimingSourceType : int32_t {
+    kFrequencySource = 16500,
+    kDigitalEdgeCounterSource = 16501,
+    kChangeDetectionSource = 16502,
+    kSignalFromTaskSource = 16503,
+};
+
 /// The t0 of a task's first sample, in seconds.
 constexpr int64_t kStartTime = 1000;
 

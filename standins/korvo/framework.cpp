@@ -22,7 +22,6 @@ void reset()
     theJournal.reset();
     allocations().fail(0);
     std::construct_at(&theBehaviour);
-    resetScaleAttributes();
     resetSwitches();
     resetTasks();
     resetStores();

@@ -1,6 +1,6 @@
 #include "standins/korvo/framework.h"
 
-#include "standins/korvo/scaleStore.h"
+#include "standins/korvo/storage/store.h"
 
 #include <korvo/scales.h>
 
@@ -19,12 +19,20 @@ void nVDMSAI100::calculateReversePolyCoeff(const double* forward, uint32_t forwa
 }
 
 namespace nStandIn::korvo {
+namespace {
 
-tScaleName splitScaleName(std::u16string_view name)
+constexpr std::u16string_view kURLMark = u"::||::URL=";
+constexpr std::u16string_view kTargetMark = u"::||::";
+
+constexpr uint32_t kScaleSavedAttribute = kSavedByAttribute;
+
+struct tScaleName {
+    std::u16string plain;
+    std::u16string location;
+};
+
+tScaleName splitName(std::u16string_view name)
 {
-    constexpr std::u16string_view kURLMark = u"::||::URL=";
-    constexpr std::u16string_view kTargetMark = u"::||::";
-
     const size_t mark = name.find(kTargetMark);
     if (mark == std::u16string_view::npos) {
         return {std::u16string(name), {}};
@@ -33,16 +41,6 @@ tScaleName splitScaleName(std::u16string_view name)
     return {std::u16string(name.substr(0, mark)),
             url == std::u16string_view::npos ? u"" : std::u16string(name.substr(url + kURLMark.size()))};
 }
-
-tStoredObject* findScale(tObjects& objects, std::u16string_view name)
-{
-    const auto found = std::ranges::find_if(objects, [&](const tStoredObject& object) {
-        return object.storageClass == kScaleClass && isSameName(object.name, name);
-    });
-    return found == objects.end() ? nullptr : &*found;
-}
-
-namespace {
 
 /// Keeps every value as it was given, whatever its type.
 template <class... Values>
@@ -89,10 +87,18 @@ void erase(tObjects& objects, const tSSGUID& id)
     std::erase_if(objects, [&](const tStoredObject& object) { return object.id == id; });
 }
 
+tStoredObject* findScale(tObjects& objects, std::u16string_view name)
+{
+    const auto found = std::ranges::find_if(objects, [&](const tStoredObject& object) {
+        return object.storageClass == kScaleClass && isSameName(object.name, name);
+    });
+    return found == objects.end() ? nullptr : &*found;
+}
+
 void save(const tWideString& name, tWideString& saveAs, const tWideString& author, uint32_t overwrite, uint32_t editing,
           uint32_t deletion, uint32_t fromAPI, tStatus2& status)
 {
-    const tScaleName scale = splitScaleName(name.view());
+    const tScaleName scale = splitName(name.view());
     const std::u16string target = saveAs.empty() ? scale.plain : text(saveAs);
     const std::shared_ptr store = openStore(scale.location, status);
     tObjects objects = store->snapshot();
@@ -153,8 +159,8 @@ void nVDMSAI100::KAPICreateLinScale(const tWideString& name, double slope, doubl
                                     tWideString& nameOut, tStatus2& status)
 {
     if (enter(status, name, slope, yIntercept, preScaledUnits, scaledUnits)) {
-        makeScale(splitScaleName(name.view()), "linear", status, slope, yIntercept,
-                  static_cast<int32_t>(preScaledUnits), text(scaledUnits));
+        makeScale(splitName(name.view()), "linear", status, slope, yIntercept, static_cast<int32_t>(preScaledUnits),
+                  text(scaledUnits));
         giveName(name, nameOut, status);
     }
 }
@@ -164,7 +170,7 @@ void nVDMSAI100::KAPICreateMapScale(const tWideString& name, double engMin, doub
                                     tWideString& nameOut, tStatus2& status)
 {
     if (enter(status, name, engMin, engMax, rawMin, rawMax, preScaledUnits, scaledUnits)) {
-        makeScale(splitScaleName(name.view()), "map", status, engMin, engMax, rawMin, rawMax,
+        makeScale(splitName(name.view()), "map", status, engMin, engMax, rawMin, rawMax,
                   static_cast<int32_t>(preScaledUnits), text(scaledUnits));
         giveName(name, nameOut, status);
     }
@@ -175,7 +181,7 @@ void nVDMSAI100::KAPICreatePolynomialScale(const tWideString& name, const tVecto
                                            const tWideString& scaledUnits, tWideString& nameOut, tStatus2& status)
 {
     if (enter(status, name, forward, reverse, preScaledUnits, scaledUnits)) {
-        makeScale(splitScaleName(name.view()), "polynomial", status, copied(forward), copied(reverse),
+        makeScale(splitName(name.view()), "polynomial", status, copied(forward), copied(reverse),
                   static_cast<int32_t>(preScaledUnits), text(scaledUnits));
         giveName(name, nameOut, status);
     }
@@ -186,7 +192,7 @@ void nVDMSAI100::KAPICreateTableScale(const tWideString& name, const tVector<dou
                                       const tWideString& scaledUnits, tWideString& nameOut, tStatus2& status)
 {
     if (enter(status, name, raw, engineering, preScaledUnits, scaledUnits)) {
-        makeScale(splitScaleName(name.view()), "table", status, copied(raw), copied(engineering),
+        makeScale(splitName(name.view()), "table", status, copied(raw), copied(engineering),
                   static_cast<int32_t>(preScaledUnits), text(scaledUnits));
         giveName(name, nameOut, status);
     }
@@ -195,7 +201,7 @@ void nVDMSAI100::KAPICreateTableScale(const tWideString& name, const tVector<dou
 void nVDMSAI100::KAPICreateScaleLinear(const tWideString& name, double slope, double yIntercept, tStatus2& status)
 {
     if (enter(status, name, slope, yIntercept)) {
-        makeScale(splitScaleName(name.view()), "linear", status, slope, yIntercept);
+        makeScale(splitName(name.view()), "linear", status, slope, yIntercept);
     }
 }
 
@@ -203,7 +209,7 @@ void nVDMSAI100::KAPICreateScaleMapRanges(const tWideString& name, double engMin
                                           double rawMax, tStatus2& status)
 {
     if (enter(status, name, engMin, engMax, rawMin, rawMax)) {
-        makeScale(splitScaleName(name.view()), "map", status, engMin, engMax, rawMin, rawMax);
+        makeScale(splitName(name.view()), "map", status, engMin, engMax, rawMin, rawMax);
     }
 }
 
@@ -211,7 +217,7 @@ void nVDMSAI100::KAPICreateScalePolynomial(const tWideString& name, const tVecto
                                            const tVector<double>& reverse, tStatus2& status)
 {
     if (enter(status, name, forward, reverse)) {
-        makeScale(splitScaleName(name.view()), "polynomial", status, copied(forward), copied(reverse));
+        makeScale(splitName(name.view()), "polynomial", status, copied(forward), copied(reverse));
     }
 }
 
@@ -219,7 +225,7 @@ void nVDMSAI100::KAPICreateScaleTable(const tWideString& name, const tVector<dou
                                       const tVector<double>& engineering, tStatus2& status)
 {
     if (enter(status, name, raw, engineering)) {
-        makeScale(splitScaleName(name.view()), "table", status, copied(raw), copied(engineering));
+        makeScale(splitName(name.view()), "table", status, copied(raw), copied(engineering));
     }
 }
 
@@ -234,7 +240,7 @@ void nVDMSAI100::KAPISaveScaleConfig(const tWideString& name, tStatus2& status)
 void nVDMSAI100::KAPIDeleteScaleConfig(const tWideString& name, tStatus2& status)
 {
     if (enter(status, name)) {
-        const tScaleName scale = splitScaleName(name.view());
+        const tScaleName scale = splitName(name.view());
         const std::shared_ptr store = openStore(scale.location, status);
         tObjects objects = store->snapshot();
         const tStoredObject* found = findScale(objects, scale.plain);

@@ -167,6 +167,22 @@ inline const std::map<std::string, Recipe> kRecipes = {
     {"KrvSaveScale130", {.code = -290010}},
     {"KrvSaveScale140", {.code = -290010}},
     {"KrvSaveScaleConfig", {.code = -290010}},
+    // Nor is a scale saved or a timing source made in the usual scene, so the getters of a saved scale and of a
+    // timing source find nothing of the name.
+    {"get22D4", {.numbers = {{2, 0x22D4}}, .code = -290010}},
+    {"get22D5", {.numbers = {{2, 0x22D5}}, .code = -290010}},
+    {"get22D6", {.numbers = {{2, 0x22D6}}, .code = -290010}},
+    {"get2269", {.numbers = {{2, 0x2269}}, .code = -290010}},
+    {"get2554", {.numbers = {{2, 0x2554}}, .code = -290010}},
+    {"get226A", {.numbers = {{2, 0x226A}}, .code = -290010}},
+    {"get224A", {.numbers = {{2, 0x224A}}, .code = -290010}},
+    {"get226F", {.numbers = {{2, 0x226F}}, .code = -290010}},
+    {"get2270", {.numbers = {{2, 0x2270}}, .code = -290010}},
+    {"get226C", {.numbers = {{2, 0x226C}}, .code = -290010}},
+    {"get224C", {.numbers = {{2, 0x224C}}, .code = -290010}},
+    {"get224D", {.numbers = {{2, 0x224D}}, .code = -290010}},
+    {"get224E", {.numbers = {{2, 0x224E}}, .code = -290010}},
+    {"get224F", {.numbers = {{2, 0x224F}}, .code = -290010}},
     // A custom attribute goes to channels that the task has.
     {"KrvSetCustomChannelAttributeBool", {.texts = {{1, "Dev1/in4"}}}},
     {"KrvSetCustomChannelAttributeF64", {.texts = {{1, "Dev1/in4"}}}},

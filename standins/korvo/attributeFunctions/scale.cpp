@@ -1,11 +1,9 @@
 // The attributes of the scales that were made, as the exports of one attribute reach them. The scale keeps its values
-// in its store; an attribute object stands in for one of them during a call, loaded as it is found and handing a new
+// in its store; an attribute object stands in for one of them for one call, loaded as it is found and handing a new
 // value back to the store.
-#include "standins/korvo/attributeFunctions/typed.h"
+#include "standins/korvo/attributeFunctions/named.h"
 #include "standins/korvo/control.h"
-#include "standins/korvo/scaleStore.h"
-
-#include <map>
+#include "standins/korvo/storage/store.h"
 
 namespace nStandIn::korvo {
 namespace {
@@ -50,11 +48,19 @@ tStoredValue stored(const tVector<double>& value)
     return std::vector<double>(value.begin(), value.end());
 }
 
+tStoredObject* findScale(tObjects& objects, std::u16string_view name)
+{
+    const auto found = std::ranges::find_if(objects, [&](const tStoredObject& object) {
+        return object.storageClass == kScaleClass && isSameName(object.name, name);
+    });
+    return found == objects.end() ? nullptr : &*found;
+}
+
 /// One value of one scale.
 template <class T>
 class tScaleValue final : public tAttributeOf<T>, iAttributeStrategy {
 public:
-    tScaleValue(tAttributeID id, tScaleName scale, uint32_t key)
+    tScaleValue(tAttributeID id, tDecoratedName scale, uint32_t key)
         : tAttributeOf<T>(id), _scale(std::move(scale)), _key(key)
     {
         this->committalStrategy = _key ? this : nullptr;
@@ -73,7 +79,7 @@ private:
     {
         const std::shared_ptr store = openStore(_scale.location, status);
         tObjects objects = store->snapshot();
-        tStoredObject* const scale = findScale(objects, _scale.plain);
+        tStoredObject* const scale = findScale(objects, _scale.object);
         if (expect(scale != nullptr, kErrorUnknownObject, status)) {
             scale->attributes[_key] = stored(this->actualValue);
             store->publish(std::move(objects));
@@ -81,7 +87,7 @@ private:
         return 1;
     }
 
-    tScaleName _scale;
+    tDecoratedName _scale;
     uint32_t _key;
 };
 
@@ -95,7 +101,8 @@ constexpr uint32_t kValue3 = kScaleValuesAttribute + 3;
 constexpr uint32_t kValue4 = kScaleValuesAttribute + 4;
 constexpr uint32_t kValue5 = kScaleValuesAttribute + 5;
 constexpr uint32_t kValue6 = kScaleValuesAttribute + 6;
-constexpr uint32_t kDescription = kScaleDescriptionAttribute;
+/// Below what saving adds.
+constexpr uint32_t kDescription = kSavedByAttribute - 1;
 
 struct tScaleAttribute {
     uint32_t id;
@@ -144,45 +151,26 @@ const tKind* kindOf(const tStoredObject& scale)
     return nullptr;
 }
 
-/// The attribute objects in use, by location, scale and ID. They live until the framework is reset.
-std::mutex theValuesMutex;
-std::map<std::tuple<std::u16string, std::u16string, uint32_t>, std::shared_ptr<iAttribute>> theValues;
-
+/// Made for one call, which keeps it.
 template <class T>
-tScaleValue<T>& valueOf(const tScaleName& scale, uint32_t id, uint32_t key)
+iAttribute* loaded(const tOwner& owner, const tDecoratedName& name, const tStoredObject& scale, uint32_t id,
+                   uint32_t key, const tStoredValue& fallback, tStatus2& status)
 {
-    const std::lock_guard guard(theValuesMutex);
-    std::shared_ptr<iAttribute>& held = theValues[{lowerCase(scale.location), lowerCase(scale.plain), id}];
-    if (!held) {
-        held = std::make_shared<tScaleValue<T>>(tAttributeID{id}, scale, key);
-    }
-    return static_cast<tScaleValue<T>&>(*held);
-}
-
-template <class T>
-iAttribute* loaded(const tScaleName& name, const tStoredObject& scale, uint32_t id, uint32_t key,
-                   const tStoredValue& fallback, tStatus2& status)
-{
-    tScaleValue<T>& value = valueOf<T>(name, id, key);
-    value.load(scale, fallback, status);
-    return &value;
+    const auto value = std::make_shared<tScaleValue<T>>(tAttributeID{id}, name, key);
+    value->load(scale, fallback, status);
+    owner.held = value;
+    return value.get();
 }
 
 } // namespace
 
-void resetScaleAttributes()
-{
-    const std::lock_guard guard(theValuesMutex);
-    theValues.clear();
-}
-
 iAttribute* findScaleAttribute(const tOwner& owner, tAttributeID id, tStatus2& status)
 {
-    const tScaleName name = splitScaleName(owner.name->view());
+    const tDecoratedName name = splitDecoratedName(owner.name->view());
     tObjects objects = openStore(name.location, status)->snapshot();
-    const tStoredObject* const scale = findScale(objects, name.plain);
+    const tStoredObject* const scale = findScale(objects, name.object);
     if (!scale) {
-        reportName(status, kErrorUnknownObject, name.plain);
+        reportName(status, kErrorUnknownObject, name.object);
         return nullptr;
     }
     const tKind* const kind = kindOf(*scale);
@@ -190,7 +178,7 @@ iAttribute* findScaleAttribute(const tOwner& owner, tAttributeID id, tStatus2& s
         return nullptr;
     }
     if (id == kScaleTypeAttribute) {
-        return loaded<int32_t>(name, *scale, id, 0, int32_t{kind->type}, status);
+        return loaded<int32_t>(owner, name, *scale, id, 0, int32_t{kind->type}, status);
     }
     const auto* const attribute =
         std::ranges::find_if(kAttributes, [&](const tScaleAttribute& row) { return row.id == id; });
@@ -201,11 +189,11 @@ iAttribute* findScaleAttribute(const tOwner& owner, tAttributeID id, tStatus2& s
     return std::visit(
         [&]<class T>(const T& /*fallback*/) -> iAttribute* {
             if constexpr (std::is_same_v<T, double> || std::is_same_v<T, int32_t>) {
-                return loaded<T>(name, *scale, id, key, attribute->fallback, status);
+                return loaded<T>(owner, name, *scale, id, key, attribute->fallback, status);
             } else if constexpr (std::is_same_v<T, std::u16string>) {
-                return loaded<tWideString>(name, *scale, id, key, attribute->fallback, status);
+                return loaded<tWideString>(owner, name, *scale, id, key, attribute->fallback, status);
             } else {
-                return loaded<tVector<double>>(name, *scale, id, key, attribute->fallback, status);
+                return loaded<tVector<double>>(owner, name, *scale, id, key, attribute->fallback, status);
             }
         },
         attribute->fallback);

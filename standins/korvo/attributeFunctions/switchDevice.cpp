@@ -1,6 +1,6 @@
 // SwDev1: its own attributes and those of its channels, which keep what is set until the framework is reset.
+#include "standins/korvo/attributeFunctions/named.h"
 #include "standins/korvo/attributeFunctions/switches.h"
-#include "standins/korvo/attributeFunctions/typed.h"
 #include "standins/korvo/control.h"
 
 namespace nStandIn::korvo {
@@ -88,12 +88,6 @@ const tSwitchDevice* switchDevice(tStatus2& status)
     return &*theSwitchDevice;
 }
 
-/// Without the session's text.
-std::u16string_view plainName(std::u16string_view name)
-{
-    return name.substr(0, name.find(u"::||::"));
-}
-
 } // namespace
 
 void resetSwitches()
@@ -104,7 +98,7 @@ void resetSwitches()
 
 const tAttributeSet* findSwitchDevice(std::u16string_view name, tStatus2& status)
 {
-    const std::u16string_view device = plainName(name);
+    const std::u16string device = splitDecoratedName(name).object;
     if (isSameName(device, kOtherDeviceName)) {
         return nullptr;
     }
@@ -124,7 +118,8 @@ nVDMEL200::iAttribute* findSwitchDeviceAttribute(const tOwner& owner, tAttribute
 
 const tAttributeSet* findSwitchChannel(std::u16string_view name, tStatus2& status)
 {
-    const std::u16string_view channel = plainName(name);
+    const std::u16string object = splitDecoratedName(name).object;
+    const std::u16string_view channel = object;
     const size_t slash = channel.find(u'/');
     const std::u16string_view number = slash == channel.npos ? u"" : channel.substr(slash + 1);
     uint32_t index = kChannelCount;

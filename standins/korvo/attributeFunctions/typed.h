@@ -46,6 +46,8 @@ struct tOwner {
     tTask* task = nullptr;
     const tList<tWideString>* channels = nullptr;
     const tWideString* name = nullptr;
+    /// What a finder made for this one call, such as the attributes of a named object, kept until the call ends.
+    mutable std::shared_ptr<const void> held = nullptr;
 };
 
 // The finders of the classes: the attribute object of the ID that the owner keeps, or NULL when it has none. A task

@@ -1,5 +1,7 @@
 #include "standins/korvo/tasks/task.h"
 
+#include "standins/korvo/attributeFunctions/timingSource.h"
+
 #include <korvo/timing.h>
 
 using namespace nStandIn::korvo;
@@ -66,6 +68,9 @@ void KAPICfgChangeDetectionTiming(tTask* task, const tVector<tWideString>& risin
 {
     configure(status, task, {kOtherTiming, sampleMode, samplesPerChannel}, rising, falling, sampleMode,
               samplesPerChannel);
+    if (status.isNotFatal()) {
+        noteChangeDetection(task, rising, falling);
+    }
 }
 
 void KAPICfgBurstHandshakingTimingImportClock(tTask* task, tAcquisitionType sampleMode, uint64_t samplesPerChannel,
