@@ -338,6 +338,23 @@ std::vector<std::string> takeSleeps();
 
 } // namespace nStandIn::korvo
 
+// The catalogue of devices that configuration sessions know: Dev1, and the switch device SwDev1, each with what it
+// knows of its calibration and what it is, offers and where it sits. A device is named in any case, and what follows
+// "::||::" in a name says where it is configured and is not part of it. An unknown device is -200220, an attribute
+// that the device lacks -200452; SwDev1 lacks the temperatures, the accessory connection counts, and the places in a
+// rack, an embedded chassis, a field node and on a network. Every reset makes the catalogue afresh.
+
+namespace nStandIn::korvo {
+
+constexpr int32_t kErrorInvalidDevice = -200220;
+
+/// Gives an attribute of a device of the catalogue a value of the type that it holds: a Bool as a u32, a text as a
+/// std::u16string, a list as a std::vector. Answers false, and changes nothing, when the device has no such attribute
+/// or it is of another type.
+bool putCatalogueAttribute(const std::string& device, uint32_t id, const tHeldValue& value);
+
+} // namespace nStandIn::korvo
+
 // Scales and switches, as the exports of one attribute reach them.
 //
 // A scale is found by its decorated name among the scales that were made, in the store that the name gives. Its

@@ -30,6 +30,7 @@ void reset()
     resetTimingSources();
     resetLibraries();
     resetInjections();
+    resetCatalogue();
 }
 
 void deliver(std::u16string_view text, tWideString& output, tStatus2& status)

@@ -96,5 +96,6 @@ void resetCapabilities();
 void resetTimingSources();
 void resetLibraries();
 void resetInjections();
+void resetCatalogue();
 
 } // namespace nStandIn::korvo

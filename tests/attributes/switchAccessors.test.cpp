@@ -305,7 +305,7 @@ TEST_F(SwitchAccessors, TheNameIsCleanedAndCompletedByTheSessionUnlessItSaysWher
     uint32_t rows = 0;
     EXPECT_EQ(get18E9(kNoSession, "Dev1"_h.variable(), tAttributeID{0x18E9}, &rows, errorText), -200452);
     EXPECT_EQ(get18E9(kNoSession, "Dev9"_h.variable(), tAttributeID{0x18E9}, &rows, errorText),
-              korvo::kErrorUnknownDevice);
+              korvo::kErrorInvalidDevice);
     EXPECT_THAT(error.text(), HasSubstr("Dev9"));
 }
 

@@ -275,6 +275,14 @@ inline const std::map<std::string, uint32_t> kGenericAttributes = {
     {"CapabilitiesWstringVtr", 0x7B0D},
 };
 
+/// The attributes of one attribute's exports that a device of the catalogue has, and that name it, Dev1: what it knows
+/// of its calibration, and what it is, offers and where it sits.
+inline const std::set<uint32_t> kCatalogueDeviceAttributes = {
+    0x1860, 0x1861, 0x1864, 0x1867, 0x1868, 0x191C, 0x223B, 0x2FEB, 0x2FEC, 0x22CA, 0x29A9, 0x0631, 0x231D,
+    0x0632, 0x2F6D, 0x2F6E, 0x2F6F, 0x2A8A, 0x3171, 0x3178, 0x29B6, 0x231E, 0x2FD2, 0x2337, 0x231F, 0x2FD3,
+    0x2320, 0x2321, 0x2322, 0x2323, 0x2324, 0x2FD4, 0x2325, 0x2FD5, 0x2FD6, 0x2326, 0x2327, 0x2328, 0x2520,
+    0x2521, 0x2329, 0x232A, 0x29B7, 0x29B8, 0x3161, 0x3162, 0x2A8B, 0x2A8C, 0x2A8D, 0x2A40, 0x2ECF};
+
 /// The text for `activeProperty` of the classes that take one, where "", which names all channels, will not do.
 inline const std::map<std::string, std::string> kActiveProperties = {
     {"Capabilities", "Dev1"},
@@ -294,8 +302,12 @@ inline Recipe recipeFor(const std::string& exportName)
     static const std::regex kOneAttribute("(?:get|set|reset)([0-9A-F]+)");
     std::smatch match;
     if (std::regex_match(exportName, match, kOneAttribute)) {
-        const auto id = static_cast<double>(std::stoul(match[1], nullptr, 16));
-        return {.numbers = {{1, id}, {2, id}}};
+        const auto id = static_cast<uint32_t>(std::stoul(match[1], nullptr, 16));
+        Recipe recipe{.numbers = {{1, static_cast<double>(id)}, {2, static_cast<double>(id)}}};
+        if (kCatalogueDeviceAttributes.contains(id)) {
+            recipe.texts[1] = "Dev1";
+        }
+        return recipe;
     }
     static const std::regex kGeneric("(?:get|set|reset)([A-Za-z0-9]+?)(AP)?");
     if (!std::regex_match(exportName, match, kGeneric) || !kGenericAttributes.contains(match[1])) {

@@ -1,11 +1,13 @@
+// What a device of the catalogue knows of its calibration.
 #include "standins/korvo/attributeFunctions/typed.h"
+#include "standins/korvo/catalogue/catalogue.h"
 
 namespace nStandIn::korvo {
 
-// Not yet kept.
-nVDMEL200::iAttribute* findCalibrationInfoAttribute(const tOwner& /*owner*/, tAttributeID /*id*/, tStatus2& /*status*/)
+nVDMEL200::iAttribute* findCalibrationInfoAttribute(const tOwner& owner, tAttributeID id, tStatus2& status)
 {
-    return nullptr;
+    tCatalogueDevice* const device = findCatalogueDevice(*owner.name, status);
+    return device ? device->calibration.find(id) : nullptr;
 }
 
 } // namespace nStandIn::korvo

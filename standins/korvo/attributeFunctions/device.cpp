@@ -1,11 +1,13 @@
+// What a device of the catalogue is, offers and where it sits.
 #include "standins/korvo/attributeFunctions/typed.h"
+#include "standins/korvo/catalogue/catalogue.h"
 
 namespace nStandIn::korvo {
 
-// Not yet kept.
-nVDMEL200::iAttribute* findDeviceAttribute(const tOwner& /*owner*/, tAttributeID /*id*/, tStatus2& /*status*/)
+nVDMEL200::iAttribute* findDeviceAttribute(const tOwner& owner, tAttributeID id, tStatus2& status)
 {
-    return nullptr;
+    tCatalogueDevice* const device = findCatalogueDevice(*owner.name, status);
+    return device ? device->identity.find(id) : nullptr;
 }
 
 } // namespace nStandIn::korvo

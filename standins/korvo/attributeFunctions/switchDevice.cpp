@@ -103,7 +103,7 @@ const tAttributeSet* findSwitchDevice(std::u16string_view name, tStatus2& status
         return nullptr;
     }
     if (!isSameName(device, kSwitchDeviceName)) {
-        reportName(status, kErrorUnknownDevice, device);
+        reportName(status, kErrorInvalidDevice, device);
         return nullptr;
     }
     const tSwitchDevice* const made = switchDevice(status);

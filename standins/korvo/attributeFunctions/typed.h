@@ -167,6 +167,16 @@ bool convertInjected(const tInjection::tValue& injected, T& value, tStatus2& sta
         injected);
 }
 
+/// A text or list that could not be copied whole is a lack of memory.
+template <class T>
+bool expectCopied(const T& copy, tStatus2& status)
+{
+    if constexpr (FallibleContainer<T>) {
+        return expectMemory(!copy.allocationFailed(), status);
+    }
+    return status.isNotFatal();
+}
+
 template <class T>
 void getAttribute(tCall call, tAttributeClass kind, const tOwner& owner, tAttributeID id, T& value)
 {
@@ -182,9 +192,7 @@ void getAttribute(tCall call, tAttributeClass kind, const tOwner& owner, tAttrib
         }
         if (call.status.isNotFatal()) {
             value = attribute->actualValue;
-            if constexpr (FallibleContainer<T>) {
-                expectMemory(!value.allocationFailed(), call.status);
-            }
+            expectCopied(value, call.status);
         }
     }
     lookup.finish(call.status);
@@ -197,9 +205,14 @@ void setAttribute(tCall call, tAttributeClass kind, const tOwner& owner, tAttrib
 {
     const tLookup lookup(call, kind, owner, id, value);
     if (auto* attribute = call.status.isNotFatal() ? lookup.find<nVDMEL200::tAttributeOf<T>>(call.status) : nullptr) {
-        attribute->desiredValue = attribute->actualValue = value;
-        attribute->state = nVDMEL200::tValueState::kSetByUser;
-        attribute->_invokeCommittalStrategy(call.status);
+        T desired = value;
+        T actual = value;
+        if (expectCopied(desired, call.status) && expectCopied(actual, call.status)) {
+            attribute->desiredValue = std::move(desired);
+            attribute->actualValue = std::move(actual);
+            attribute->state = nVDMEL200::tValueState::kSetByUser;
+            attribute->_invokeCommittalStrategy(call.status);
+        }
     }
     lookup.finish(call.status);
 }

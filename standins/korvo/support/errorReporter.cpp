@@ -31,6 +31,7 @@ const std::map<int32_t, const char*> kExplanations = {
     {-200096, "The number of samples to read is below -1."},
     {-200098, "Only one name may be given here."},
     {-200170, "The physical channel does not exist."},
+    {-200220, "The device identifier is invalid."},
     {-200327, "The waveform's dt must be greater than 0."},
     {-200452, "The object has no such attribute."},
     {-200467, "The name is empty."},

@@ -1,0 +1,20 @@
+// The devices that configuration sessions know, by name: Dev1 and the switch device SwDev1. Each keeps the
+// attributes of what it knows of its calibration, and of what it is, offers and where it sits.
+#pragma once
+
+#include "standins/korvo/tasks/attributeSet.h"
+
+namespace nStandIn::korvo {
+
+struct tCatalogueDevice {
+    std::u16string name;
+    bool isSwitch = false;
+    tAttributeSet calibration;
+    tAttributeSet identity;
+};
+
+/// The device that a decorated name names, in any case, without "::||::" and what follows it; NULL with -200220 in
+/// the status when there is none. It lives until the next reset.
+tCatalogueDevice* findCatalogueDevice(std::u16string_view decoratedName, tStatus2& status);
+
+} // namespace nStandIn::korvo
