@@ -4,8 +4,11 @@
 
 #include "frame/tTaskLock.h"
 
+#include <bit>
+
 #include <korvo/attributeFunctions.h>
 #include <korvo/attributes.h>
+#include <korvo/nameLists.h>
 #include <korvo/task.h>
 #include <wirebench/manager.h>
 
@@ -15,6 +18,7 @@ namespace nBench {
 namespace {
 
 constexpr tAttributeID kRawDataWidth = nVDKVXA100::kReadRawDataWidthAttribute;
+constexpr tAttributeID kStartTime{0x304D};
 
 tTask* newTask()
 {
@@ -56,6 +60,51 @@ int32_t readBufferSizeDirectly(tTask* task, uint32_t* value)
     return status.getCode();
 }
 
+/// The waveform-attribute mode, which the task object keeps.
+int32_t readModeDirectly(tTask* task, int32_t* mode)
+{
+    tStatus2 status;
+    tTaskLock lock;
+    if (lock.lock(task, status)) {
+        *mode = static_cast<int32_t>(task->waveformAttributeMode);
+    }
+    return status.getCode();
+}
+
+/// A fault condition, through the framework's own function of the attribute.
+int32_t readFaultDirectly(tTask* task, HostBoolean* exists)
+{
+    tStatus2 status;
+    tTaskLock lock;
+    if (lock.lock(task, status)) {
+        uint32_t flag = 0;
+        nVDMSAI100::get29E8(task, flag, status);
+        *exists = flag != 0;
+    }
+    return status.getCode();
+}
+
+/// The timing's moment as the framework's lookup answers it, for the names of an empty text. The lookup fills a list,
+/// which takes memory on either side.
+int32_t readStartTimeDirectly(tTask* task, HostTimeStamp* value)
+{
+    tStatus2 status;
+    tTaskLock lock;
+    if (lock.lock(task, status)) {
+        tList<tWideString> names;
+        parseColonSyntaxStringToListW(task->activeChannels, names, status);
+        verifyAttributes(*task, status);
+        tAttributeList entries;
+        getClockMasterTimingAttributePtrList(*task, names, kStartTime, entries, status);
+        using tMoment = nVDMEL200::tAttributeOf<tSSTimeAbsolute>;
+        auto* attribute = entries.empty() ? nullptr : nVDORB100::classCast<tMoment>(entries[0]);
+        if (attribute && status.isNotFatal()) {
+            *value = std::bit_cast<HostTimeStamp>(attribute->actualValue);
+        }
+    }
+    return status.getCode();
+}
+
 } // namespace
 
 void measureAttributes(tResults& results)
@@ -70,6 +119,22 @@ void measureAttributes(tResults& results)
     const auto bufferExport = [&] { return get186C(task, nullptr, bufferSize, &value, nullptr); };
     compare(results, "get186C", 1.5, 50000, bufferExport, [&] { return readBufferSizeDirectly(task, &value); });
     countAllocations(results, "get186C", bufferExport);
+
+    HostTimeStamp moment{};
+    const auto momentExport = [&] { return get304D(task, nullptr, kStartTime, &moment, nullptr); };
+    compare(results, "get304D", 1.5, 50000, momentExport, [&] { return readStartTimeDirectly(task, &moment); });
+
+    int32_t mode = 0;
+    const tAttributeID modeID{0x1225};
+    const auto modeExport = [&] { return get1225(task, nullptr, modeID, &mode, nullptr); };
+    compare(results, "get1225", 1.5, 50000, modeExport, [&] { return readModeDirectly(task, &mode); });
+    countAllocations(results, "get1225", modeExport);
+
+    HostBoolean exists = 0;
+    const tAttributeID faultID{0x29E8};
+    const auto faultExport = [&] { return get29E8(task, nullptr, faultID, &exists, nullptr); };
+    compare(results, "get29E8", 1.5, 50000, faultExport, [&] { return readFaultDirectly(task, &exists); });
+    countAllocations(results, "get29E8", faultExport);
 }
 
 } // namespace nBench

@@ -82,6 +82,11 @@ VDWBAI_ACCESSOR_VALUE(F64Vtr, HostArrayHandle<double>, HostArrayInput<double>)
 #define VDWBAI_ACCESSOR_OWNER_Task VDWBAI_ACCESSOR_ON_TASK_ALONE
 #define VDWBAI_ACCESSOR_OWNER_TimingSource VDWBAI_ACCESSOR_ON_OBJECT
 #define VDWBAI_ACCESSOR_OWNER_Write VDWBAI_ACCESSOR_ON_TASK
+// The members of Read and Write whose step is the library's own: the values that the task object keeps, and the
+// layout that the task's reader and writer give.
+#define VDWBAI_ACCESSOR_OWNER_ReadInTask VDWBAI_ACCESSOR_ON_TASK
+#define VDWBAI_ACCESSOR_OWNER_ReadLayout VDWBAI_ACCESSOR_ON_TASK
+#define VDWBAI_ACCESSOR_OWNER_WriteLayout VDWBAI_ACCESSOR_ON_TASK
 
 #define VDWBAI_ACCESSOR_GetSetReset(X, ...) X(get, __VA_ARGS__) X(set, __VA_ARGS__) X(reset, __VA_ARGS__)
 #define VDWBAI_ACCESSOR_GetSet(X, ...) X(get, __VA_ARGS__) X(set, __VA_ARGS__)

@@ -5,6 +5,7 @@
 #include <vdwbai/attributes.h>
 #include <vdwbai/channels.h>
 #include <vdwbai/events.h>
+#include <vdwbai/handWrittenAccessors.h>
 #include <vdwbai/module.h>
 #include <vdwbai/reads.h>
 #include <vdwbai/scales.h>

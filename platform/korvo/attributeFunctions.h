@@ -66,6 +66,9 @@ using tSetterValue = std::conditional_t<std::is_arithmetic_v<T>, T, const T&>;
 #define KORVO_FORM_Task ON_TASK
 #define KORVO_FORM_TimingSource ON_NAME
 #define KORVO_FORM_Write ON_TASK
+// The flags of the hand-written accessors.
+#define KORVO_FORM_ChannelFlag ON_CHANNELS
+#define KORVO_FORM_LocatedFlag ON_NAME
 
 #define ATTRIBUTE_FUNCTIONS(kind, id, operations, type)                                                                \
     KORVO_ATTRIBUTE_##operations(KORVO_DECLARE_ATTRIBUTE, kind, id, type)
@@ -73,6 +76,7 @@ using tSetterValue = std::conditional_t<std::is_arithmetic_v<T>, T, const T&>;
 #include <korvo/attributeFunctions/calibrationInfo.inc>
 #include <korvo/attributeFunctions/channel.inc>
 #include <korvo/attributeFunctions/device.inc>
+#include <korvo/attributeFunctions/handWritten.inc>
 #include <korvo/attributeFunctions/persisted.inc>
 #include <korvo/attributeFunctions/physicalChannel.inc>
 #include <korvo/attributeFunctions/read.inc>

@@ -155,6 +155,8 @@ enum tAttributeID : uint32_t {
     // The reader.
     kReadTimeoutAttribute = 0x1224,
     kWaveformAttributeModeAttribute = 0x1225,
+    /// u32, 0 or 1
+    kReadAllAvailableSamplesAttribute = 0x1215,
     kReadChannelsToReadListAttribute = 0x1823, ///< a list of names
     kReadAutoStartAttribute = 0x2A80,
     kReadOffsetAttribute = 0x2A81,

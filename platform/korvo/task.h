@@ -93,6 +93,8 @@ public:
     nVDMEL200::tAttributeOf<uint32_t>* autoStart = nullptr;
     iTimingPart* timingPart = nullptr; ///< NULL for a task without timing
     nVDKVXA100::tWaveformAttributeMode waveformAttributeMode{};
+    /// Whether reads take every sample that is available: 0 or 1.
+    uint32_t readAllAvailableSamples = 0;
     /// The channels that the accessors of channel and timing attributes work on, as their caller last named them.
     tWideString activeChannels;
     /// The same channels, one name to an entry, for the functions that take a list.

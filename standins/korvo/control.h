@@ -355,6 +355,16 @@ bool putCatalogueAttribute(const std::string& device, uint32_t id, const tHeldVa
 
 } // namespace nStandIn::korvo
 
+// The fault conditions that a task's reads and writes meet.
+
+namespace nStandIn::korvo {
+
+/// From now on the task's reader or writer reports the fault whose channels the attribute `names` lists as shown by
+/// those channels, and by none when there are none. Answers false, and changes nothing, when there is no such fault.
+bool raiseFault(nVDMSAI100::tTask* task, uint32_t names, const std::vector<std::string>& channels);
+
+} // namespace nStandIn::korvo
+
 // Scales and switches, as the exports of one attribute reach them.
 //
 // A scale is found by its decorated name among the scales that were made, in the store that the name gives. Its

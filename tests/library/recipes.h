@@ -189,6 +189,26 @@ inline const std::map<std::string, Recipe> kRecipes = {
     {"KrvSetCustomChannelAttributeI32", {.texts = {{1, "Dev1/in4"}}}},
     {"KrvSetCustomChannelAttributeString", {.texts = {{1, "Dev1/in4"}}}},
     {"SetWBRTTLSIndex", {.numbers = {{0, 0xFFFFFFFF}}}},
+
+    // The accessors written by hand. The calibration dates and the channels' flag are read from all channels, and the
+    // flags of a named object and the enumerated capability from Dev1.
+    {"get229A", {.texts = {{1, ""}}, .numbers = {{2, 0x229A}}}},
+    {"reset229A", {.texts = {{1, ""}}, .numbers = {{2, 0x229A}}}},
+    {"set229A", {.texts = {{1, ""}}, .numbers = {{2, 0x229A}}}},
+    {"get229B", {.texts = {{1, ""}}, .numbers = {{2, 0x229B}}}},
+    {"reset229B", {.texts = {{1, ""}}, .numbers = {{2, 0x229B}}}},
+    {"set229B", {.texts = {{1, ""}}, .numbers = {{2, 0x229B}}}},
+    {"get2304", {.texts = {{1, ""}}, .numbers = {{2, 0x2304}}}},
+    {"get2307", {.texts = {{1, "Dev1"}}, .numbers = {{2, 0x2307}}}},
+    {"get2308", {.texts = {{1, "Dev1"}}, .numbers = {{2, 0x2308}}}},
+    {"get304E", {.texts = {{1, "Dev1"}}, .numbers = {{2, 0x304E}}}},
+
+    // The attributes of reads and writes: the usual value pointer points at 0, which is no waveform-attribute mode,
+    // and the usual task has no writer.
+    {"set1225", {.numbers = {{2, 0x1225}}, .code = -200077}},
+    {"get217D", {.numbers = {{2, 0x217D}}, .code = -200092}},
+    {"get217E", {.numbers = {{2, 0x217E}}, .code = -200092}},
+    {"get217F", {.numbers = {{2, 0x217F}}, .code = -200092}},
 };
 
 /// The attribute of each value type that the generic accessors of a class reach in the usual scene: class and value
@@ -273,6 +293,13 @@ inline const std::map<std::string, uint32_t> kGenericAttributes = {
     {"CapabilitiesU32Vtr", 0x7B0C},
     {"CapabilitiesWstring", 0x7B08},
     {"CapabilitiesWstringVtr", 0x7B0D},
+
+    // The desired values of the channels and the timing.
+    {"ChannelF64Desired", 0x1DDD},
+    {"ChannelI32Desired", 0x1097},
+    {"ChannelU32Desired", 0x2A6A},
+    {"TimingF64Desired", 0x1344},
+    {"TimingU32Desired", 0x1307},
 };
 
 /// The attributes of one attribute's exports that a device of the catalogue has, and that name it, Dev1: what it knows

@@ -1,7 +1,7 @@
 // The steps that lead up to any write. The caller holds the task's lock, unless the status holds an error.
 #pragma once
 
-#include "stream/tTask.h"
+#include "frame/tTask.h"
 #include "stream/taskSettings.h"
 
 namespace nVDWBAI100 {

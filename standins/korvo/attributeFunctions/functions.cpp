@@ -34,6 +34,7 @@ namespace nVDMSAI100 {
 #include <korvo/attributeFunctions/calibrationInfo.inc>
 #include <korvo/attributeFunctions/channel.inc>
 #include <korvo/attributeFunctions/device.inc>
+#include <korvo/attributeFunctions/handWritten.inc>
 #include <korvo/attributeFunctions/persisted.inc>
 #include <korvo/attributeFunctions/physicalChannel.inc>
 #include <korvo/attributeFunctions/read.inc>

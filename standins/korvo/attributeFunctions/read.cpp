@@ -1,11 +1,11 @@
+// The fault conditions that a task's reads have met, which its reader keeps.
 #include "standins/korvo/attributeFunctions/typed.h"
 
 namespace nStandIn::korvo {
 
-// Not yet kept.
-nVDMEL200::iAttribute* findReadAttribute(const tOwner& /*owner*/, tAttributeID /*id*/, tStatus2& /*status*/)
+nVDMEL200::iAttribute* findReadAttribute(const tOwner& owner, tAttributeID id, tStatus2& /*status*/)
 {
-    return nullptr;
+    return simulated(owner.task).input.faults.find(id);
 }
 
 } // namespace nStandIn::korvo

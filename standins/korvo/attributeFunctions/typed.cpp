@@ -56,8 +56,10 @@ nVDMEL200::iAttribute* tLookup::findAny(tStatus2& status) const
         findTaskAttribute,
         findTimingSourceAttribute,
         findWriteAttribute,
+        findChannelFlagAttribute,
+        findLocatedFlagAttribute,
     };
-    static_assert(std::size(kFinders) == size_t(tAttributeClass::kWrite) + 1);
+    static_assert(std::size(kFinders) == size_t(tAttributeClass::kLocatedFlag) + 1);
     return kFinders[size_t(_kind)](_owner, _id, status);
 }
 

@@ -31,6 +31,9 @@ enum class tAttributeClass {
     kTask,
     kTimingSource,
     kWrite,
+    // The flags of the hand-written accessors.
+    kChannelFlag,
+    kLocatedFlag,
 };
 
 /// What a function is given to find its attribute: a task, a task and the names of its channels, the decorated name
@@ -69,6 +72,8 @@ nVDMEL200::iAttribute* findSystemAttribute(const tOwner& owner, tAttributeID id,
 nVDMEL200::iAttribute* findTaskAttribute(const tOwner& owner, tAttributeID id, tStatus2& status);
 nVDMEL200::iAttribute* findTimingSourceAttribute(const tOwner& owner, tAttributeID id, tStatus2& status);
 nVDMEL200::iAttribute* findWriteAttribute(const tOwner& owner, tAttributeID id, tStatus2& status);
+nVDMEL200::iAttribute* findChannelFlagAttribute(const tOwner& owner, tAttributeID id, tStatus2& status);
+nVDMEL200::iAttribute* findLocatedFlagAttribute(const tOwner& owner, tAttributeID id, tStatus2& status);
 
 /// The test's injection for the ID, if there is one.
 std::optional<tInjection> injectionFor(tAttributeID id);

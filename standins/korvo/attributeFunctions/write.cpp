@@ -1,11 +1,11 @@
+// The fault conditions that a task's writes have met, which its writer keeps.
 #include "standins/korvo/attributeFunctions/typed.h"
 
 namespace nStandIn::korvo {
 
-// Not yet kept.
-nVDMEL200::iAttribute* findWriteAttribute(const tOwner& /*owner*/, tAttributeID /*id*/, tStatus2& /*status*/)
+nVDMEL200::iAttribute* findWriteAttribute(const tOwner& owner, tAttributeID id, tStatus2& /*status*/)
 {
-    return nullptr;
+    return simulated(owner.task).output.faults.find(id);
 }
 
 } // namespace nStandIn::korvo

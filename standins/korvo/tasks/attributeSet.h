@@ -27,6 +27,9 @@ class tAttributeSet {
 public:
     tAttributeSet(std::span<const tAttributeRow> table, nVDMEL200::iStateValidator& validator);
 
+    /// The attributes of another table, for an owner whose attributes come from several.
+    void add(std::span<const tAttributeRow> table, nVDMEL200::iStateValidator& validator);
+
     /// NULL when the owner has no such attribute.
     nVDMEL200::iAttribute* find(tAttributeID id) const;
 

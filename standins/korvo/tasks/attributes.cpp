@@ -49,6 +49,11 @@ std::shared_ptr<iAttribute> makeAttribute(const tAttributeRow& row, const T& val
 
 tAttributeSet::tAttributeSet(std::span<const tAttributeRow> table, iStateValidator& validator)
 {
+    add(table, validator);
+}
+
+void tAttributeSet::add(std::span<const tAttributeRow> table, iStateValidator& validator)
+{
     for (const tAttributeRow& row : table) {
         std::visit([&](const auto& value) { _attributes[row.id] = makeAttribute(row, value, validator); },
                    row.defaultValue);

@@ -34,6 +34,12 @@ const tAttributeRow kChannelAttributes[] = {
     {kPulseTicksActiveEdgeAttribute, 10280},
 };
 
+/// Those that the hand-written accessors reach besides the calibration date above.
+const tAttributeRow kHandWrittenChannelAttributes[] = {
+    {tAttributeID{0x229B}, tSSTimeAbsolute{}}, // the calibration's expiration date
+    {tAttributeID{0x2304}, 0U},                // a flag
+};
+
 /// Nothing that a caller can see. It only has to be there.
 struct tTransaction final : iAttributeTransaction {};
 tTransaction theTransaction;
@@ -74,8 +80,8 @@ void listChannelAttributes(tCall call, tTask& target, tAttributeID id, const tLi
             reportAttribute(call.status, kErrorNoSuchAttribute, id);
             return;
         }
-        expect(attributes.push_back(attribute), kErrorMemoryFull, call.status);
-        expect(!transactions || transactions->push_back(&theTransaction), kErrorMemoryFull, call.status);
+        expectMemory(attributes.push_back(attribute), call.status);
+        expectMemory(!transactions || transactions->push_back(&theTransaction), call.status);
     }
 }
 
@@ -84,6 +90,7 @@ void listChannelAttributes(tCall call, tTask& target, tAttributeID id, const tLi
 std::shared_ptr<tAttributeSet> newChannelAttributes(tChannelType type, iStateValidator& validator)
 {
     std::vector<tAttributeRow> table(std::begin(kChannelAttributes), std::end(kChannelAttributes));
+    table.insert(table.end(), std::begin(kHandWrittenChannelAttributes), std::end(kHandWrittenChannelAttributes));
     table.front().defaultValue = static_cast<int32_t>(type);
     return std::make_shared<tAttributeSet>(table, validator);
 }

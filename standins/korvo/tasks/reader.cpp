@@ -11,6 +11,7 @@ namespace {
 const tAttributeRow kReaderAttributes[] = {
     {kReadTimeoutAttribute, 10.0},
     {kWaveformAttributeModeAttribute, static_cast<int32_t>(tWaveformAttributeMode::kTimingAndAttributes)},
+    {kReadAllAvailableSamplesAttribute, 0U},
     {kReadChannelsToReadListAttribute, tVector<tWideString>()},
     {kReadAutoStartAttribute, 1U},
     {kReadOffsetAttribute, 0},
@@ -180,7 +181,9 @@ void tSignalScaler::scaleSamples(void* destination, size_t stride, const void* r
     }
 }
 
-tReader::tReader(tSimulatedTask& task) : attributes(kReaderAttributes, *this), _task(task) {}
+tReader::tReader(tSimulatedTask& task)
+    : attributes(kReaderAttributes, *this), faults(newFaultAttributes(kReadFaults, *this)), _task(task)
+{}
 
 bool tReader::setChannels(const std::vector<tChannel>& channels, tStatus2& status)
 {
@@ -228,7 +231,7 @@ nVDMEL200::iAttribute* tReader::getAttribute(tAttributeID id, tStatus2& status)
 
 uint32_t tReader::getNumberOfChannels(ReadChannelSelector selector, tStatus2& status)
 {
-    return status.isFatal() ? 0 : static_cast<uint32_t>(channelIDs(selector).size());
+    return enterRead(status, selector) ? static_cast<uint32_t>(channelIDs(selector).size()) : 0;
 }
 
 /// Those of every kind of input come in the task's order, which the IDs run against.

@@ -2,6 +2,7 @@
 
 #include "standins/korvo/tasks/attributeSet.h"
 #include "standins/korvo/tasks/channel.h"
+#include "standins/korvo/tasks/faults.h"
 
 #include <korvo/reader.h>
 
@@ -59,6 +60,8 @@ public:
                                 tStatus2& status) override;
 
     tAttributeSet attributes;
+    /// Those of the faults, which only the framework's own functions reach.
+    tAttributeSet faults;
 
 private:
     uint32_t isChangeBlocked(tStatus2& /*status*/) override { return 0; }

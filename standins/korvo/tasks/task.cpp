@@ -40,6 +40,15 @@ const tAttributeRow kTimingAttributes[] = {
     {kTimingSourceObserverAttribute, 0xFFFFFFFFU},
 };
 
+/// The moments of the timing, which the hand-written accessors reach: when the task is to start, arm, send its
+/// synchronization pulse and take its first sample, and when its first sample and triggers came.
+const tAttributeRow kTimingMoments[] = {
+    {tAttributeID{0x304D}, tSSTimeAbsolute{}}, {tAttributeID{0x3131}, tSSTimeAbsolute{}},
+    {tAttributeID{0x3137}, tSSTimeAbsolute{}}, {tAttributeID{0x3182}, tSSTimeAbsolute{}},
+    {tAttributeID{0x313A}, tSSTimeAbsolute{}}, {tAttributeID{0x314B}, tSSTimeAbsolute{}},
+    {tAttributeID{0x312F}, tSSTimeAbsolute{}}, {tAttributeID{0x3134}, tSSTimeAbsolute{}},
+};
+
 std::atomic<int> blockedThreads = 0;
 
 template <class T>
@@ -66,9 +75,11 @@ tSimulatedTask::tSimulatedTask(std::u16string taskName)
     : name(std::move(taskName)), timing(kTimingAttributes, *this), device(newDeviceAttributes(*this)), input(*this),
       output(*this)
 {
+    timing.add(kTimingMoments, *this);
     timingPart = this;
     readCache.timeout = input.attributes.get<double>(kReadTimeoutAttribute);
     waveformAttributeMode = tWaveformAttributeMode{input.attributes.get<int32_t>(kWaveformAttributeModeAttribute)};
+    readAllAvailableSamples = input.attributes.get<uint32_t>(kReadAllAvailableSamplesAttribute);
 }
 
 void tSimulatedTask::abort(tStatus2& status)

@@ -148,7 +148,8 @@ void tOutputScaler::scaleSamples(void* source, size_t stride, const void* raw, c
     }
 }
 
-tWriter::tWriter(tSimulatedTask& task) : attributes(kWriterAttributes, *this), _task(task)
+tWriter::tWriter(tSimulatedTask& task)
+    : attributes(kWriterAttributes, *this), faults(newFaultAttributes(kWriteFaults, *this)), _task(task)
 {
     task.autoStart = static_cast<nVDMEL200::tAttributeOf<uint32_t>*>(attributes.find(kAutoStartSetting));
     task.writeCache.timeout = attributes.get<double>(kWriteTimeoutAttribute);

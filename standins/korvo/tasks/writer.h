@@ -2,6 +2,7 @@
 
 #include "standins/korvo/tasks/attributeSet.h"
 #include "standins/korvo/tasks/channel.h"
+#include "standins/korvo/tasks/faults.h"
 
 #include <korvo/writer.h>
 
@@ -50,6 +51,8 @@ public:
                                 tStatus2& status) override;
 
     tAttributeSet attributes;
+    /// Those of the faults, which only the framework's own functions reach.
+    tAttributeSet faults;
     /// The bytes of the last raw write.
     std::vector<uint8_t> raw;
 

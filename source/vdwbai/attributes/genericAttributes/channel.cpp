@@ -17,6 +17,9 @@ void changeChannelAttributes(tTask& task, const tList<tWideString>& channels, tA
     tAttributeList entries;
     tAttributeTransactionList transactions;
     getChannelAttributeList(task, id, channels, entries, transactions, status);
+    // Lists cut short would leave channels unchanged without a word.
+    checkAllocation(entries, status);
+    checkAllocation(transactions, status);
     beginAttributeTransaction(transactions, id, status);
     // The transaction ends with the outcome that it began with, so a failure within does not stop it ending.
     tStatus2 transactionStatus;

@@ -17,6 +17,7 @@ void getChannelAttribute(tTask& task, const tList<tWideString>& channels, tAttri
     verifyAttributes(task, status);
     tAttributeList entries;
     getChannelAttributeList(task, id, channels, entries, status);
+    checkAllocation(entries, status);
     getAgreedValue<typename Attribute::tPlain>(
         entries, id, {.which = which, .disagreement = channelDisagreementFor(channels)}, value, status);
 }

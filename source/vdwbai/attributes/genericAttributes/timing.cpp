@@ -1,5 +1,8 @@
 #include "attributes/genericAttributes/timing.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace nVDWBAI100 {
 namespace {
 
@@ -26,12 +29,24 @@ constexpr tIDRange kTriggerAttributes[] = {
 };
 // clang-format on
 
+constexpr bool areApartAndInOrder(std::span<const tIDRange> ranges)
+{
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        if (ranges[i].last < ranges[i].first || (i > 0 && ranges[i].first <= ranges[i - 1].last)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(areApartAndInOrder(kTriggerAttributes));
+
 } // namespace
 
 bool isTriggerAttribute(tAttributeID id)
 {
-    return std::ranges::any_of(kTriggerAttributes,
-                               [id](tIDRange range) { return id >= range.first && id <= range.last; });
+    // The ranges are in order and apart, so only the last that begins at or before the ID can hold it.
+    const auto after = std::ranges::upper_bound(kTriggerAttributes, id, std::less{}, &tIDRange::first);
+    return after != std::begin(kTriggerAttributes) && id <= std::prev(after)->last;
 }
 
 tAttributeList findTimingMasters(tTask& task, const tList<tWideString>& names, tAttributeID id, tStatus2& status)

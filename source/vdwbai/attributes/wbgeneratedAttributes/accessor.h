@@ -296,6 +296,19 @@ int32_t resetThrough(const tAccessorMember& member, typename Class::tOwner owner
     setThrough<Class, Type>(kMember, owner, attributeID, value, errorText, function)
 #define DEFINE_ACCESSOR_CALL_reset(Class, Type, owner, function)                                                       \
     resetThrough<Class, Type>(kMember, owner, attributeID, errorText, function)
+
+// The definitions of exports whose class has a step of its own in place of the framework's function: the class's
+// `<operation><ID>`, which takes what that function would take (`tReadInTaskClass::get1225`).
+#define DEFINE_OWN_ACCESSORS(kind, id, operations, type, property, entry)                                              \
+    VDWBAI_ACCESSOR_##operations(DEFINE_OWN_ACCESSOR, kind, id, type, property, entry)
+#define DEFINE_OWN_ACCESSOR(operation, kind, id, type, property, entry)                                                \
+    VDWBAI_DECLARE_ACCESSOR_##operation(kind, id, type)                                                                \
+    {                                                                                                                  \
+        static constexpr tAccessorMember kMember{#operation property, entry, tAttributeID{0x##id}};                    \
+        return DEFINE_ACCESSOR_CALL_##operation(t##kind##Class, nAccessorTypes::type, ACCESSOR_OWNER_##kind,           \
+                                                t##kind##Class::operation##id);                                        \
+    }
+
 #define ACCESSOR_OWNER_ON_TASK task, selector
 #define ACCESSOR_OWNER_ON_TASK_ALONE task, nullptr
 #define ACCESSOR_OWNER_ON_CHANNELS task, channels

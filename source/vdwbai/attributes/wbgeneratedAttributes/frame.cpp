@@ -1,5 +1,7 @@
 #include "attributes/wbgeneratedAttributes/frame.h"
 
+#include <korvo/nameLists.h>
+
 namespace nVDWBAI100 {
 
 void setActiveChannels(tTask& task, const HostStringInput* activeProperty, tStatus2& status)
@@ -14,7 +16,17 @@ void setActiveChannels(tTask& task, const HostStringInput* activeProperty, tStat
 const tList<tWideString>& selectChannels(tTask& task, const HostStringInput* activeProperty, tStatus2& status)
 {
     setActiveChannels(task, activeProperty, status);
-    return task.channelListCache.getChannelList(task.activeChannels, status);
+    const tList<tWideString>& channels = task.channelListCache.getChannelList(task.activeChannels, status);
+    // A list cut short would reach fewer channels than those named.
+    checkAllocation(channels, status);
+    return channels;
+}
+
+void selectTimingNames(tTask& task, const HostStringInput* activeProperty, tList<tWideString>& names, tStatus2& status)
+{
+    setActiveChannels(task, activeProperty, status);
+    parseColonSyntaxStringToListW(task.activeChannels, names, status);
+    checkAllocation(names, status);
 }
 
 } // namespace nVDWBAI100

@@ -41,6 +41,9 @@ struct ActiveProperty {
 void setActiveChannels(tTask& task, const HostStringInput* activeProperty, tStatus2& status);
 /// The same, and the single names of those channels, which the task's cache keeps until its next use.
 const tList<tWideString>& selectChannels(tTask& task, const HostStringInput* activeProperty, tStatus2& status);
+/// The same, and the single names that the framework's range syntax makes of them, for the timing of the devices
+/// that they name. A list that cannot be had whole is -50352: it would reach other timing than that named.
+void selectTimingNames(tTask& task, const HostStringInput* activeProperty, tList<tWideString>& names, tStatus2& status);
 
 /// The classes whose owner is a task. Its lock is held while they work.
 struct tOnTask {

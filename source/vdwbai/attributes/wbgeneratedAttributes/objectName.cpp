@@ -7,13 +7,19 @@
 
 namespace nVDWBAI100 {
 
-tWideString decoratedObjectName(tConfigSession session, const HostStringInput* name, tStatus2& status)
+tWideString decoratedObjectName(tConfigSession session, const HostStringInput* name, tStatus2& status,
+                                tManagerLookup lookup)
 {
+    tConfigSessionManager* manager =
+        lookup == tManagerLookup::kFirst ? tConfigSessionManager::getInstance(status) : nullptr;
     tWideString decorated;
     convertHostStringToWideWithStatus(name ? *name : nullptr, decorated, status);
     filterWhiteSpaceW(decorated, status);
     if (checkAllocation(decorated, status) && findCaseInsensitive(decorated, 0, kStoreMark) < 0) {
-        if (tConfigSessionManager* manager = tConfigSessionManager::getInstance(status)) {
+        if (lookup == tManagerLookup::kWhenNeeded) {
+            manager = tConfigSessionManager::getInstance(status);
+        }
+        if (manager) {
             tWideString sessionText;
             manager->getURLForSession(session, sessionText, status);
             require(decorated.append(sessionText), kErrorMemoryFull, status);

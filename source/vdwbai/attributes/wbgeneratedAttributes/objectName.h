@@ -14,9 +14,14 @@ namespace nVDWBAI100 {
 /// What follows it in a name says where the object is configured.
 inline constexpr std::u16string_view kStoreMark = u"::||::";
 
+/// When the configuration-session manager is asked for: only for a name that does not say where its object is, or
+/// before anything else, in which case a failure to get it is an error even for a name that needs no session.
+enum class tManagerLookup { kWhenNeeded, kFirst };
+
 /// The caller's text, without one trailing zero byte and without white space, followed directly by the session's text
 /// unless it says where the object is itself. NULL gives the empty name. A failure stays in the status, and the name
 /// is what was made of it so far.
-tWideString decoratedObjectName(tConfigSession session, const HostStringInput* name, tStatus2& status);
+tWideString decoratedObjectName(tConfigSession session, const HostStringInput* name, tStatus2& status,
+                                tManagerLookup lookup = tManagerLookup::kWhenNeeded);
 
 } // namespace nVDWBAI100

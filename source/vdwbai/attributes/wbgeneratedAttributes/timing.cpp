@@ -2,8 +2,6 @@
 #include "attributes/genericAttributes/timing.h"
 #include "attributes/wbgeneratedAttributes/frame.h"
 
-#include <korvo/nameLists.h>
-
 namespace nVDWBAI100 {
 namespace {
 
@@ -14,10 +12,7 @@ struct tTimingClass : tOnTask {
     public:
         tScope(tTask* task, const HostStringInput* activeProperty, tStatus2& status) : _task(*task)
         {
-            setActiveChannels(_task, activeProperty, status);
-            parseColonSyntaxStringToListW(_task.activeChannels, _names, status);
-            // A list that could not be had whole would reach other timing objects than those named.
-            checkAllocation(_names, status);
+            selectTimingNames(_task, activeProperty, _names, status);
         }
 
         template <class Attribute>

@@ -5,7 +5,7 @@
 #include "attributes/genericAttributes/reader.h"
 #include "frame/host/nWBConvert/strings.h"
 #include "frame/tEntryCall.h"
-#include "stream/tTask.h"
+#include "frame/tTask.h"
 
 #include <vdwbai/reads.h>
 

@@ -1,3 +1,4 @@
+// The reader and the writer of a task, which reads, writes and the accessors of their layout ask for.
 #pragma once
 
 #include "frame/status/status.h"
