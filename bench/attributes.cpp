@@ -105,6 +105,25 @@ int32_t readStartTimeDirectly(tTask* task, HostTimeStamp* value)
     return status.getCode();
 }
 
+/// The same for an attribute of the task as a whole.
+int32_t readChannelCountDirectly(tTask* task, uint32_t* value)
+{
+    tStatus2 status;
+    tTaskLock lock;
+    if (lock.lock(task, status)) {
+        nVDMSAI100::get2181(task, *value, status);
+    }
+    return status.getCode();
+}
+
+/// An attribute of the system takes no lock.
+int32_t readMajorVersionDirectly(uint32_t* value)
+{
+    tStatus2 status;
+    nVDMSAI100::get1272(*value, status);
+    return status.getCode();
+}
+
 } // namespace
 
 void measureAttributes(tResults& results)
@@ -119,6 +138,14 @@ void measureAttributes(tResults& results)
     const auto bufferExport = [&] { return get186C(task, nullptr, bufferSize, &value, nullptr); };
     compare(results, "get186C", 1.5, 50000, bufferExport, [&] { return readBufferSizeDirectly(task, &value); });
     countAllocations(results, "get186C", bufferExport);
+
+    const auto countExport = [&] { return get2181(task, tAttributeID{0x2181}, &value, nullptr); };
+    compare(results, "get2181", 1.5, 50000, countExport, [&] { return readChannelCountDirectly(task, &value); });
+    countAllocations(results, "get2181", countExport);
+
+    const auto versionExport = [&] { return get1272(nullptr, tAttributeID{0x1272}, &value, nullptr); };
+    compare(results, "get1272", 1.5, 50000, versionExport, [&] { return readMajorVersionDirectly(&value); });
+    countAllocations(results, "get1272", versionExport);
 
     HostTimeStamp moment{};
     const auto momentExport = [&] { return get304D(task, nullptr, kStartTime, &moment, nullptr); };

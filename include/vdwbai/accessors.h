@@ -14,7 +14,7 @@
 //
 //   Buffer, Read, Write                          the task, and a text that is only traced
 //   Task                                         the task alone
-//   Channel                                      the task, and the names of channels of it
+//   Channel, NamedChannel                        the task, and the names of channels of it
 //   CalibrationInfo, Device, PersistedChannel,   a configuration session and the name of an object in it: a device,
 //   PersistedScale, PersistedTask,               a saved channel, scale or task, a physical channel or several,
 //   PhysicalChannel, Scale, SwitchChannel,       a scale, a switch channel or device, or a timing source
@@ -43,6 +43,8 @@ VDWBAI_ACCESSOR_VALUE(F64, double, double)
 /// The framework holds it in 64 bits.
 VDWBAI_ACCESSOR_VALUE(U64, uint32_t, uint32_t)
 VDWBAI_ACCESSOR_VALUE(Wstring, HostStringHandle, HostStringInput)
+/// A text that names one thing.
+VDWBAI_ACCESSOR_VALUE(SingleName, HostStringHandle, HostStringInput)
 /// A list of physical channels as one text.
 VDWBAI_ACCESSOR_VALUE(PhysChanVtr, HostStringHandle, HostStringInput)
 VDWBAI_ACCESSOR_VALUE(WstringVtr, HostStringArrayHandle, HostStringArrayInput)
@@ -70,6 +72,8 @@ VDWBAI_ACCESSOR_VALUE(F64Vtr, HostArrayHandle<double>, HostArrayInput<double>)
 #define VDWBAI_ACCESSOR_OWNER_CalibrationInfo VDWBAI_ACCESSOR_ON_OBJECT
 #define VDWBAI_ACCESSOR_OWNER_Channel VDWBAI_ACCESSOR_ON_CHANNELS
 #define VDWBAI_ACCESSOR_OWNER_Device VDWBAI_ACCESSOR_ON_OBJECT
+/// Channels of a task that are named as an object is, with the task in the place of the session.
+#define VDWBAI_ACCESSOR_OWNER_NamedChannel VDWBAI_ACCESSOR_ON_CHANNELS
 #define VDWBAI_ACCESSOR_OWNER_PersistedChannel VDWBAI_ACCESSOR_ON_OBJECT
 #define VDWBAI_ACCESSOR_OWNER_PersistedScale VDWBAI_ACCESSOR_ON_OBJECT
 #define VDWBAI_ACCESSOR_OWNER_PersistedTask VDWBAI_ACCESSOR_ON_OBJECT

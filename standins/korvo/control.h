@@ -230,6 +230,11 @@ enum tTimingSourceType : int32_t {
 /// The t0 of a task's first sample, in seconds.
 constexpr int64_t kStartTime = 1000;
 
+// The framework's version.
+constexpr uint32_t kFrameworkMajorVersion = 23;
+constexpr uint32_t kFrameworkMinorVersion = 5;
+constexpr uint32_t kFrameworkUpdateVersion = 1;
+
 } // namespace nStandIn::korvo
 
 // Task attributes, device capabilities and configuration sessions.

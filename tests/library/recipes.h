@@ -189,6 +189,13 @@ inline const std::map<std::string, Recipe> kRecipes = {
     {"KrvSetCustomChannelAttributeI32", {.texts = {{1, "Dev1/in4"}}}},
     {"KrvSetCustomChannelAttributeString", {.texts = {{1, "Dev1/in4"}}}},
     {"SetWBRTTLSIndex", {.numbers = {{0, 0xFFFFFFFF}}}},
+    // The attributes of one channel name a channel that the task has; the physical channel's setter keeps it on its
+    // own input.
+    {"get18F5", {.texts = {{1, "Dev1/in4"}}, .numbers = {{2, 0x18F5}}}},
+    {"set18F5", {.texts = {{1, "Dev1/in4"}, {3, "Dev1/in4"}}, .numbers = {{2, 0x18F5}}}},
+    {"get21E0", {.texts = {{1, "Dev1/in4"}}, .numbers = {{2, 0x21E0}}}},
+    // The channels of the scene differ in their physical channels.
+    {"getChannelWstringObservableChanAP", {.texts = {{1, "Dev1/in4"}}, .numbers = {{2, 0x18F5}}}},
 
     // The accessors written by hand. The calibration dates and the channels' flag are read from all channels, and the
     // flags of a named object and the enumerated capability from Dev1.

@@ -36,13 +36,15 @@ enum class tAttributeClass {
     kLocatedFlag,
 };
 
-/// What a function is given to find its attribute: a task, a task and the names of its channels, the decorated name
-/// of an object, or nothing. A NULL or destroyed task is refused.
+/// What a function is given to find its attribute: a task, a task and the names of its channels (as single names, or
+/// as one text that may name ranges and be followed by a target), the decorated name of an object, or nothing. A NULL
+/// or destroyed task is refused.
 struct tOwner {
-    enum tForm { kTask, kTaskAndChannels, kName, kNothing };
+    enum tForm { kTask, kTaskAndChannels, kTaskAndNames, kName, kNothing };
 
     static tOwner of(tTask* task) { return {kTask, task}; }
     static tOwner of(tTask* task, const tList<tWideString>& channels) { return {kTaskAndChannels, task, &channels}; }
+    static tOwner of(tTask* task, const tWideString& names) { return {kTaskAndNames, task, nullptr, &names}; }
     static tOwner of(const tWideString& name) { return {kName, nullptr, nullptr, &name}; }
 
     tForm form = kNothing;
@@ -109,10 +111,34 @@ public:
         return _injection && _injection->value.index() != 0 ? &_injection->value : nullptr;
     }
 
-    /// The owner's attribute object of the ID, of the attribute type `Attribute`: -200452 when the owner has none,
-    /// -89000 when it is of another type.
-    template <class Attribute>
-    Attribute* find(tStatus2& status) const
+    /// Gives `work` the owner's attribute object of the ID as one that holds a `T`, whichever way the attribute is
+    /// saved: -200452 when the owner has none, -89000 when it holds another type.
+    template <class T, class Work>
+    void withAttribute(tStatus2& status, Work work) const
+    {
+        using namespace nVDMEL200;
+        using tChannelName = tAttribute<T, tChannelNameAttributeSerializationStrategy>;
+        using tScaleName = tAttribute<T, tScaleNameAttributeSerializationStrategy>;
+        iAttribute* const found = findOrReport(status);
+        if (!found) {
+            return;
+        }
+        if (auto* plain = nVDORB100::classCast<tAttributeOf<T>>(found)) {
+            work(*plain);
+        } else if (auto* channelName = nVDORB100::classCast<tChannelName>(found)) {
+            work(*channelName);
+        } else if (auto* scaleName = nVDORB100::classCast<tScaleName>(found)) {
+            work(*scaleName);
+        } else {
+            expect(false, kErrorWrongClass, status);
+        }
+    }
+
+private:
+    static bool hasInjections();
+
+    /// NULL, with the reason in the status, when there is no attribute to work on.
+    nVDMEL200::iAttribute* findOrReport(tStatus2& status) const
     {
         nVDMEL200::iAttribute* const found = findAny(status);
         if (status.isFatal()) {
@@ -120,27 +146,29 @@ public:
         }
         if (!found) {
             reportAttribute(status, kErrorNoSuchAttribute, _id);
-            return nullptr;
         }
-        auto* const attribute = nVDORB100::classCast<Attribute>(found);
-        expect(attribute != nullptr, kErrorWrongClass, status);
-        return attribute;
+        return found;
     }
 
-private:
-    static bool hasInjections();
-
+    /// Channels named in one text are journaled as the function was given them.
     template <class... Arguments>
     void enterOwner(tCall call, const Arguments&... arguments)
     {
         if (_owner.form == tOwner::kTask || _owner.form == tOwner::kTaskAndChannels) {
-            _use.emplace(enterTask(call, _owner.task, arguments...));
-            expect(bool(*_use) || call.status.isFatal(), kErrorNoTask, call.status);
+            useTask(enterTask(call, _owner.task, arguments...), call.status);
+        } else if (_owner.form == tOwner::kTaskAndNames) {
+            useTask(enterTask(call, _owner.task, *_owner.name, arguments...), call.status);
         } else if (_owner.form == tOwner::kName) {
             enter(call, *_owner.name, arguments...);
         } else {
             enter(call, arguments...);
         }
+    }
+
+    void useTask(tTaskUse use, tStatus2& status)
+    {
+        _use.emplace(std::move(use));
+        expect(bool(*_use) || status.isFatal(), kErrorNoTask, status);
     }
 
     nVDMEL200::iAttribute* findAny(tStatus2& status) const;
@@ -191,14 +219,16 @@ void getAttribute(tCall call, tAttributeClass kind, const tOwner& owner, tAttrib
     }
     if (const tInjection::tValue* injected = lookup.injectedValue()) {
         expect(convertInjected(*injected, value, call.status), kErrorWrongClass, call.status);
-    } else if (auto* attribute = lookup.find<nVDMEL200::tAttributeOf<T>>(call.status)) {
-        if (attribute->retrievalStrategy) {
-            attribute->_invokeRetrievalStrategy(call.status);
-        }
-        if (call.status.isNotFatal()) {
-            value = attribute->actualValue;
-            expectCopied(value, call.status);
-        }
+    } else {
+        lookup.withAttribute<T>(call.status, [&](auto& attribute) {
+            if (attribute.retrievalStrategy) {
+                attribute._invokeRetrievalStrategy(call.status);
+            }
+            if (call.status.isNotFatal()) {
+                value = attribute.actualValue;
+                expectCopied(value, call.status);
+            }
+        });
     }
     lookup.finish(call.status);
 }
@@ -209,15 +239,17 @@ template <class T>
 void setAttribute(tCall call, tAttributeClass kind, const tOwner& owner, tAttributeID id, const T& value)
 {
     const tLookup lookup(call, kind, owner, id, value);
-    if (auto* attribute = call.status.isNotFatal() ? lookup.find<nVDMEL200::tAttributeOf<T>>(call.status) : nullptr) {
-        T desired = value;
-        T actual = value;
-        if (expectCopied(desired, call.status) && expectCopied(actual, call.status)) {
-            attribute->desiredValue = std::move(desired);
-            attribute->actualValue = std::move(actual);
-            attribute->state = nVDMEL200::tValueState::kSetByUser;
-            attribute->_invokeCommittalStrategy(call.status);
-        }
+    if (call.status.isNotFatal()) {
+        lookup.withAttribute<T>(call.status, [&](auto& attribute) {
+            T desired = value;
+            T actual = value;
+            if (expectCopied(desired, call.status) && expectCopied(actual, call.status)) {
+                attribute.desiredValue = std::move(desired);
+                attribute.actualValue = std::move(actual);
+                attribute.state = nVDMEL200::tValueState::kSetByUser;
+                attribute._invokeCommittalStrategy(call.status);
+            }
+        });
     }
     lookup.finish(call.status);
 }
@@ -226,9 +258,11 @@ template <class T>
 void resetAttribute(tCall call, tAttributeClass kind, const tOwner& owner, tAttributeID id)
 {
     const tLookup lookup(call, kind, owner, id);
-    if (auto* attribute = call.status.isNotFatal() ? lookup.find<nVDMEL200::tAttributeOf<T>>(call.status) : nullptr) {
-        attribute->desiredValue = attribute->actualValue = attribute->defaultValue;
-        attribute->state = nVDMEL200::tValueState::kDefault;
+    if (call.status.isNotFatal()) {
+        lookup.withAttribute<T>(call.status, [&](auto& attribute) {
+            attribute.desiredValue = attribute.actualValue = attribute.defaultValue;
+            attribute.state = nVDMEL200::tValueState::kDefault;
+        });
     }
     lookup.finish(call.status);
 }

@@ -17,4 +17,7 @@ struct tCatalogueDevice {
 /// the status when there is none. It lives until the next reset.
 tCatalogueDevice* findCatalogueDevice(std::u16string_view decoratedName, tStatus2& status);
 
+/// The names of all of them, in the catalogue's order.
+std::vector<std::u16string> catalogueDeviceNames();
+
 } // namespace nStandIn::korvo

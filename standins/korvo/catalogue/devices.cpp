@@ -247,6 +247,17 @@ tCatalogueDevice* findCatalogueDevice(std::u16string_view decoratedName, tStatus
     return device;
 }
 
+std::vector<std::u16string> catalogueDeviceNames()
+{
+    const std::lock_guard guard(theCatalogueMutex);
+    if (theCatalogue.empty()) {
+        theCatalogue = newCatalogue();
+    }
+    std::vector<std::u16string> names;
+    std::ranges::transform(theCatalogue, std::back_inserter(names), &tCatalogueDevice::name);
+    return names;
+}
+
 bool putCatalogueAttribute(const std::string& device, uint32_t id, const tHeldValue& value)
 {
     const std::lock_guard guard(theCatalogueMutex);

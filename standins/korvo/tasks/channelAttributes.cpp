@@ -32,6 +32,8 @@ const tAttributeRow kChannelAttributes[] = {
     {kChannelCalibrationDateAttribute, tSSTimeAbsolute{}},
     {kPulseOutputTerminalAttribute, tWideString()},
     {kPulseTicksActiveEdgeAttribute, 10280},
+    // The units of a sensor description, which no channel here has.
+    {tAttributeID{0x21E0}, tWideString()},
 };
 
 /// Those that the hand-written accessors reach besides the calibration date above.
@@ -87,12 +89,19 @@ void listChannelAttributes(tCall call, tTask& target, tAttributeID id, const tLi
 
 } // namespace
 
-std::shared_ptr<tAttributeSet> newChannelAttributes(tChannelType type, iStateValidator& validator)
+std::shared_ptr<tAttributeSet> newChannelAttributes(tChannelType type, std::u16string_view physicalChannel,
+                                                    iStateValidator& validator, tStatus2& status)
 {
     std::vector<tAttributeRow> table(std::begin(kChannelAttributes), std::end(kChannelAttributes));
     table.insert(table.end(), std::begin(kHandWrittenChannelAttributes), std::end(kHandWrittenChannelAttributes));
     table.front().defaultValue = static_cast<int32_t>(type);
-    return std::make_shared<tAttributeSet>(table, validator);
+    auto attributes = std::make_shared<tAttributeSet>(table, validator);
+    auto& physical = *nVDORB100::classCast<tAttribute<tWideString, tChannelNameAttributeSerializationStrategy>>(
+        attributes->find(kPhysicalChannelNameAttribute));
+    for (tWideString* value : {&physical.defaultValue, &physical.desiredValue, &physical.actualValue}) {
+        deliver(physicalChannel, *value, status);
+    }
+    return attributes;
 }
 
 iAttribute* findChannelAttribute(tTask* task, const std::string& channel, uint32_t id)

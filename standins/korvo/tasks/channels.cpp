@@ -116,12 +116,15 @@ std::vector<std::u16string> tSimulatedTask::addChannels(std::u16string_view phys
 {
     expect(!isRunning(), kErrorTaskRunning, status);
     std::vector added = layOut(physicalChannels, type, grouping, status);
+    // Each is named after its physical channel until the names are given.
+    for (tChannel& channel : added) {
+        channel.attributes = newChannelAttributes(channel.type, channel.name, *this, status);
+    }
     assignNames(added, expandNames(names, status));
 
     std::vector all = channels;
     std::vector<std::u16string> addedNames;
     for (tChannel& channel : added) {
-        channel.attributes = newChannelAttributes(channel.type, *this);
         if (std::ranges::any_of(all, [&](const tChannel& other) { return isSameName(other.name, channel.name); })) {
             reportName(status, kErrorChannelNameInUse, channel.name);
         }

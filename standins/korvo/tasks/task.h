@@ -75,8 +75,9 @@ private:
     std::condition_variable _wake;
 };
 
-/// The attributes of a new channel, which `validator` blocks while its task runs.
-std::shared_ptr<tAttributeSet> newChannelAttributes(tChannelType type, nVDMEL200::iStateValidator& validator);
+/// The attributes of a new channel on `physicalChannel`, which `validator` blocks while its task runs.
+std::shared_ptr<tAttributeSet> newChannelAttributes(tChannelType type, std::u16string_view physicalChannel,
+                                                    nVDMEL200::iStateValidator& validator, tStatus2& status);
 /// The attributes of the device as one task sees it, which `validator` blocks while that task runs.
 tAttributeSet newDeviceAttributes(nVDMEL200::iStateValidator& validator);
 

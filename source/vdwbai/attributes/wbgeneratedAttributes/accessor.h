@@ -158,6 +158,8 @@ struct tText : Codec {
     static Text traced(const char* name, const HostStringInput* value) { return {name, value ? *value : nullptr}; }
 };
 using Wstring = tText<nValueTypes::Wstring>;
+/// A text that names one thing. A list of several is refused.
+using SingleName = tText<nValueTypes::Terminal>;
 /// A list of physical channels that the caller sees as one text.
 using PhysChanVtr = tText<nValueTypes::PhysChanVtr>;
 
@@ -195,10 +197,14 @@ struct tFunctionAccess {
     Function function;
     tAttributeID id;
 
+    /// A text or list that the framework could not fill whole is -50352.
     template <class Attribute>
     void get(typename Attribute::tValue* value, tStatus2& status)
     {
         target.call(function, status, *value);
+        if constexpr (FallibleContainer<typename Attribute::tValue>) {
+            checkAllocation(*value, status);
+        }
     }
     template <class Attribute>
     void set(const typename Attribute::tValue& value, tStatus2& status)
