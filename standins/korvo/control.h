@@ -369,3 +369,58 @@ namespace nStandIn::korvo {
 bool raiseFault(nVDMSAI100::tTask* task, uint32_t names, const std::vector<std::string>& channels);
 
 } // namespace nStandIn::korvo
+
+// Scales and switches, as the exports of one attribute reach them.
+//
+// A scale is found by its decorated name among the scales that were made, in the store that the name gives. Its
+// attributes are those of its kind: the slope and intercept of a linear scale, the four ends of a map of ranges, the
+// coefficients of a polynomial, the two lists of a table; and for every kind its units, a description, and its type.
+// A scale made without units has the pre-scaled units 10348 and no scaled units. What is set is kept with the scale.
+//
+// The one switch device is SwDev1, a matrix of 2 rows and 4 columns over 16 relays, with the switch channels ch0 to
+// ch7 ("SwDev1/ch3"). Dev1 is a device without the attributes of a switch. Their attributes start as below, and keep
+// what is set until the framework is reset.
+
+namespace nStandIn::korvo {
+
+/// What the scale type answers for each kind of scale.
+enum tScaleType : int32_t {
+    kLinearScale = 10601,
+    kMapScale = 10602,
+    kPolynomialScale = 10603,
+    kTableScale = 10604,
+};
+
+namespace nSwitch {
+// Of the device.
+constexpr double kSettlingTime = 0.0025;
+constexpr uint32_t kConnectsAnalogBus = 0;
+constexpr uint32_t kPowersDownLatchingRelays = 1;
+constexpr uint32_t kIsSettled = 1;
+constexpr const char* kRelayList = "k0:15";
+constexpr uint32_t kRelayCount = 16;
+constexpr const char* kChannelList = "ch0:7";
+constexpr uint32_t kChannelCount = 8;
+constexpr uint32_t kRowCount = 2;
+constexpr uint32_t kColumnCount = 4;
+constexpr const char* kTopology = "2x4 matrix";
+constexpr double kTemperature = 31.5;
+// Of each channel, in amperes, watts, volts, hertz and ohms.
+constexpr int32_t kUsage = 10611;
+constexpr uint32_t kSharesAnalogBus = 0;
+constexpr double kMaxACCarryCurrent = 2;
+constexpr double kMaxACSwitchCurrent = 1.5;
+constexpr double kMaxACCarryPower = 62.5;
+constexpr double kMaxACSwitchPower = 37.5;
+constexpr double kMaxDCCarryCurrent = 2.5;
+constexpr double kMaxDCSwitchCurrent = 1.25;
+constexpr double kMaxDCCarryPower = 60;
+constexpr double kMaxDCSwitchPower = 30;
+constexpr double kMaxACVoltage = 125;
+constexpr double kMaxDCVoltage = 150;
+constexpr uint32_t kWireMode = 2;
+constexpr double kBandwidth = 2e7;
+constexpr double kImpedance = 50;
+} // namespace nSwitch
+
+} // namespace nStandIn::korvo

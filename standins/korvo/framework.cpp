@@ -22,6 +22,7 @@ void reset()
     theJournal.reset();
     allocations().fail(0);
     std::construct_at(&theBehaviour);
+    resetSwitches();
     resetTasks();
     resetStores();
     resetConfigSessions();

@@ -87,6 +87,8 @@ inline bool isSameName(std::u16string_view first, std::u16string_view second)
 /// The single names of a list, with its ranges expanded.
 std::vector<std::u16string> expandNames(std::u16string_view list, tStatus2& status);
 
+/// The switch device with its channels, as the exports of one attribute have changed it.
+void resetSwitches();
 void resetTasks();
 void resetStores();
 void resetConfigSessions();

@@ -24,8 +24,6 @@ namespace {
 constexpr std::u16string_view kURLMark = u"::||::URL=";
 constexpr std::u16string_view kTargetMark = u"::||::";
 
-/// Where a scale's values are kept: its kind first, then its values in order, then what saving adds.
-constexpr uint32_t kScaleValuesAttribute = 0x100;
 constexpr uint32_t kScaleSavedAttribute = kSavedByAttribute;
 
 struct tScaleName {

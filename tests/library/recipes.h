@@ -7,6 +7,10 @@
 // channels of its recipe, by default one analog and one digital. Its reader logs to a file.
 #pragma once
 
+#include "support/fixture.h"
+
+#include <vdwbai/vdwbai.h>
+
 #include <map>
 #include <regex>
 #include <set>
@@ -27,10 +31,84 @@ struct Recipe {
     /// The positions of required parameters whose flaws the export need not refuse, because it does not use what
     /// they hold.
     std::set<size_t> overlooked = {};
+    /// What the scene needs beyond the usual, made before each call.
+    void (*prepare)() = nullptr;
 };
+
+/// Scales of every kind in the default store: L linear, M a map of ranges, P polynomial and T a table.
+inline void makeScales()
+{
+    constexpr tUnitsPreScaled kVolts{10348};
+    const HostNumbers<double> three({1.5, 2.5, 3.5}), two({4.5, 5.5});
+    HostText nameOut;
+    EXPECT_EQ(KrvCreateLinScale(nullptr, "L"_h, 1.5, 2.5, kVolts, "V"_h, nameOut, nullptr), 0);
+    EXPECT_EQ(KrvCreateMapScale(nullptr, "M"_h, 1.5, 2.5, 3.5, 4.5, kVolts, "V"_h, nameOut, nullptr), 0);
+    EXPECT_EQ(KrvCreatePolynomialScale(nullptr, "P"_h, three, two, kVolts, "V"_h, nameOut, nullptr), 0);
+    EXPECT_EQ(KrvCreateTableScale(nullptr, "T"_h, three, two, kVolts, "V"_h, nameOut, nullptr), 0);
+}
 
 inline const std::map<std::string, Recipe> kRecipes = {
     {"areEventsSupported", {.code = 1}},
+    // The attributes of scales, switch channels and switch devices: each is asked of an owner that has it.
+    {"get1226", {.texts = {{1, "L"}}, .numbers = {{2, 0x1226}}, .prepare = makeScales}},
+    {"set1226", {.texts = {{1, "L"}}, .numbers = {{2, 0x1226}}, .prepare = makeScales}},
+    {"get1227", {.texts = {{1, "L"}}, .numbers = {{2, 0x1227}}, .prepare = makeScales}},
+    {"set1227", {.texts = {{1, "L"}}, .numbers = {{2, 0x1227}}, .prepare = makeScales}},
+    {"get1228", {.texts = {{1, "L"}}, .numbers = {{2, 0x1228}}, .prepare = makeScales}},
+    {"set1228", {.texts = {{1, "L"}}, .numbers = {{2, 0x1228}}, .prepare = makeScales}},
+    {"get1229", {.texts = {{1, "M"}}, .numbers = {{2, 0x1229}}, .prepare = makeScales}},
+    {"set1229", {.texts = {{1, "M"}}, .numbers = {{2, 0x1229}}, .prepare = makeScales}},
+    {"get1230", {.texts = {{1, "M"}}, .numbers = {{2, 0x1230}}, .prepare = makeScales}},
+    {"set1230", {.texts = {{1, "M"}}, .numbers = {{2, 0x1230}}, .prepare = makeScales}},
+    {"get1231", {.texts = {{1, "M"}}, .numbers = {{2, 0x1231}}, .prepare = makeScales}},
+    {"set1231", {.texts = {{1, "M"}}, .numbers = {{2, 0x1231}}, .prepare = makeScales}},
+    {"get1232", {.texts = {{1, "M"}}, .numbers = {{2, 0x1232}}, .prepare = makeScales}},
+    {"set1232", {.texts = {{1, "M"}}, .numbers = {{2, 0x1232}}, .prepare = makeScales}},
+    {"get1234", {.texts = {{1, "P"}}, .numbers = {{2, 0x1234}}, .prepare = makeScales}},
+    {"set1234", {.texts = {{1, "P"}}, .numbers = {{2, 0x1234}}, .prepare = makeScales}},
+    {"get1235", {.texts = {{1, "P"}}, .numbers = {{2, 0x1235}}, .prepare = makeScales}},
+    {"set1235", {.texts = {{1, "P"}}, .numbers = {{2, 0x1235}}, .prepare = makeScales}},
+    {"get1236", {.texts = {{1, "T"}}, .numbers = {{2, 0x1236}}, .prepare = makeScales}},
+    {"set1236", {.texts = {{1, "T"}}, .numbers = {{2, 0x1236}}, .prepare = makeScales}},
+    {"get1237", {.texts = {{1, "T"}}, .numbers = {{2, 0x1237}}, .prepare = makeScales}},
+    {"set1237", {.texts = {{1, "T"}}, .numbers = {{2, 0x1237}}, .prepare = makeScales}},
+    {"get18F7", {.texts = {{1, "L"}}, .numbers = {{2, 0x18F7}}, .prepare = makeScales}},
+    {"set18F7", {.texts = {{1, "L"}}, .numbers = {{2, 0x18F7}}, .prepare = makeScales}},
+    {"get191B", {.texts = {{1, "L"}}, .numbers = {{2, 0x191B}}, .prepare = makeScales}},
+    {"set191B", {.texts = {{1, "L"}}, .numbers = {{2, 0x191B}}, .prepare = makeScales}},
+    {"get1929", {.texts = {{1, "L"}}, .numbers = {{2, 0x1929}}, .prepare = makeScales}},
+    {"get640", {.texts = {{1, "SwDev1/ch0"}}, .numbers = {{2, 0x640}}}},
+    {"get641", {.texts = {{1, "SwDev1/ch0"}}, .numbers = {{2, 0x641}}}},
+    {"get642", {.texts = {{1, "SwDev1/ch0"}}, .numbers = {{2, 0x642}}}},
+    {"get643", {.texts = {{1, "SwDev1/ch0"}}, .numbers = {{2, 0x643}}}},
+    {"get644", {.texts = {{1, "SwDev1/ch0"}}, .numbers = {{2, 0x644}}}},
+    {"get645", {.texts = {{1, "SwDev1/ch0"}}, .numbers = {{2, 0x645}}}},
+    {"get646", {.texts = {{1, "SwDev1/ch0"}}, .numbers = {{2, 0x646}}}},
+    {"get647", {.texts = {{1, "SwDev1/ch0"}}, .numbers = {{2, 0x647}}}},
+    {"get648", {.texts = {{1, "SwDev1/ch0"}}, .numbers = {{2, 0x648}}}},
+    {"get649", {.texts = {{1, "SwDev1/ch0"}}, .numbers = {{2, 0x649}}}},
+    {"get650", {.texts = {{1, "SwDev1/ch0"}}, .numbers = {{2, 0x650}}}},
+    {"get651", {.texts = {{1, "SwDev1/ch0"}}, .numbers = {{2, 0x651}}}},
+    {"get18E4", {.texts = {{1, "SwDev1/ch0"}}, .numbers = {{2, 0x18E4}}}},
+    {"set18E4", {.texts = {{1, "SwDev1/ch0"}}, .numbers = {{2, 0x18E4}}}},
+    {"get18E5", {.texts = {{1, "SwDev1/ch0"}}, .numbers = {{2, 0x18E5}}}},
+    {"get2F9E", {.texts = {{1, "SwDev1/ch0"}}, .numbers = {{2, 0x2F9E}}}},
+    {"set2F9E", {.texts = {{1, "SwDev1/ch0"}}, .numbers = {{2, 0x2F9E}}}},
+    {"get1243", {.texts = {{1, "SwDev1"}}, .numbers = {{2, 0x1243}}}},
+    {"get1244", {.texts = {{1, "SwDev1"}}, .numbers = {{2, 0x1244}}}},
+    {"set1244", {.texts = {{1, "SwDev1"}}, .numbers = {{2, 0x1244}}}},
+    {"get17DA", {.texts = {{1, "SwDev1"}}, .numbers = {{2, 0x17DA}}}},
+    {"set17DA", {.texts = {{1, "SwDev1"}}, .numbers = {{2, 0x17DA}}}},
+    {"get17DC", {.texts = {{1, "SwDev1"}}, .numbers = {{2, 0x17DC}}}},
+    {"get18E6", {.texts = {{1, "SwDev1"}}, .numbers = {{2, 0x18E6}}}},
+    {"get18E7", {.texts = {{1, "SwDev1"}}, .numbers = {{2, 0x18E7}}}},
+    {"get18E8", {.texts = {{1, "SwDev1"}}, .numbers = {{2, 0x18E8}}}},
+    {"get18E9", {.texts = {{1, "SwDev1"}}, .numbers = {{2, 0x18E9}}}},
+    {"get18EA", {.texts = {{1, "SwDev1"}}, .numbers = {{2, 0x18EA}}}},
+    {"get193D", {.texts = {{1, "SwDev1"}}, .numbers = {{2, 0x193D}}}},
+    {"get22DB", {.texts = {{1, "SwDev1"}}, .numbers = {{2, 0x22DB}}}},
+    {"set22DB", {.texts = {{1, "SwDev1"}}, .numbers = {{2, 0x22DB}}}},
+    {"get301A", {.texts = {{1, "SwDev1"}}, .numbers = {{2, 0x301A}}}},
     {"KrvCheckName", {.texts = {{0, "name"}}}},
     {"KrvCommitDebugSession", {.code = -223842}},
     {"KrvCreateAssistantTask", {.texts = {{4, "h:INMEMORY=0"}}}},

@@ -62,6 +62,9 @@ protected:
     HostRefnum setTheScene() const
     {
         korvo::addToStore("", "14796 Dev1/in1\n 1 Copied;Dev1/in2\n1 Dev1/in1;Dev1/in3");
+        if (recipe.prepare) {
+            recipe.prepare();
+        }
         const HostRefnum task = newTask("T");
         const bool hasSeveral = subject.name.find("NChan") != std::string::npos;
         addAnalogInputs(task, hasSeveral ? "Dev1/in4:5" : "Dev1/in4");

@@ -233,7 +233,8 @@ void getAttribute(tCall call, tAttributeClass kind, const tOwner& owner, tAttrib
     lookup.finish(call.status);
 }
 
-/// The value is taken as it is: the stand-in coerces nothing.
+/// The value is taken as it is: the stand-in coerces nothing. An attribute with a committal strategy hands it on to
+/// where its owner keeps it.
 template <class T>
 void setAttribute(tCall call, tAttributeClass kind, const tOwner& owner, tAttributeID id, const T& value)
 {
@@ -246,6 +247,7 @@ void setAttribute(tCall call, tAttributeClass kind, const tOwner& owner, tAttrib
                 attribute.desiredValue = std::move(desired);
                 attribute.actualValue = std::move(actual);
                 attribute.state = nVDMEL200::tValueState::kSetByUser;
+                attribute._invokeCommittalStrategy(call.status);
             }
         });
     }

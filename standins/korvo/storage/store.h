@@ -15,6 +15,9 @@ constexpr tStorageClass kScaleClass{3};
 
 /// The attribute of a saved channel that holds its physical channel.
 constexpr uint32_t kPhysicalChannelAttribute = 1;
+/// Where a scale keeps its values: its kind's name first ("linear", "map", "polynomial" or "table"), then its values
+/// in the order in which it was made.
+constexpr uint32_t kScaleValuesAttribute = 0x100;
 /// The attribute of a saved object that holds who saved it, followed by the one of its flags: overwriting, interactive
 /// editing, interactive deletion and whether it was saved through the API.
 constexpr uint32_t kSavedByAttribute = 0x200;

@@ -9,7 +9,8 @@
 //     access.reset<Attribute>(status)
 //
 // `Attribute` names the framework's value and how it is held. The value pointer is not NULL, except where a value type
-// says otherwise: its getters then answer for it.
+// says otherwise: its getters then answer for it. A text or list that the framework could not fill whole is -50352,
+// never a short result.
 #pragma once
 
 #include "attributes/tAttribute.h"
@@ -205,6 +206,7 @@ struct tText : tHeldAs<Attribute> {
     {
         tWideString text;
         access.template get<Attribute>(&text, status);
+        checkAllocation(text, status);
         deliver(text, value, status);
     }
     template <class Access>
@@ -277,6 +279,7 @@ struct TerminalVtr : tText<tAttributeOf<tVector<tWideString>>> {
     {
         tVector<tWideString> names;
         access.template get<tAttribute>(&names, status);
+        checkAllocation(names, status);
         tWideString text;
         cpVectorToStringWc(names, text, status);
         checkAllocation(text, status);
@@ -344,7 +347,7 @@ struct tNumbers {
     {
         tVector<Framework> values;
         access.template get<tAttribute>(&values, status);
-        if (status.isNotFatal()) {
+        if (checkAllocation(values, status)) {
             convertVectorToHostArray(values, value, tStatusScope(status));
         } else if (value && hasBlock(*value)) {
             (**value)->sizes[0] = 0;
@@ -397,7 +400,7 @@ struct WstringVtr : tHeldAs<tAttributeOf<tVector<tWideString>>> {
     {
         tVector<tWideString> texts;
         access.template get<tAttribute>(&texts, status);
-        if (status.isNotFatal()) {
+        if (checkAllocation(texts, status)) {
             convertWideVectorToHostStringArray(texts, value, tStatusScope(status));
         } else {
             (void)resizeHostStringArrayHandle(value, 0);
