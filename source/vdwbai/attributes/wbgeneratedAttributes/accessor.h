@@ -288,13 +288,17 @@ int32_t resetThrough(const tAccessorMember& member, typename Class::tOwner owner
 //
 // Each refers to the class `t<Class>Class` and to the owner's parameters that `ACCESSOR_OWNER_<Class>` names.
 #define DEFINE_ACCESSORS(kind, id, operations, type, property, entry)                                                  \
-    VDWBAI_ACCESSOR_##operations(DEFINE_ACCESSOR, kind, id, type, property, entry)
-#define DEFINE_ACCESSOR(operation, kind, id, type, property, entry)                                                    \
+    VDWBAI_ACCESSOR_##operations(DEFINE_ACCESSOR, kind, id, type, property, entry, nVDMSAI100)
+// The same for a class that has a step of its own in place of the framework's function: the class's
+// `<operation><ID>`, which takes what that function would take (`tReadInTaskClass::get1225`).
+#define DEFINE_OWN_ACCESSORS(kind, id, operations, type, property, entry)                                              \
+    VDWBAI_ACCESSOR_##operations(DEFINE_ACCESSOR, kind, id, type, property, entry, t##kind##Class)
+#define DEFINE_ACCESSOR(operation, kind, id, type, property, entry, scope)                                             \
     VDWBAI_DECLARE_ACCESSOR_##operation(kind, id, type)                                                                \
     {                                                                                                                  \
         static constexpr tAccessorMember kMember{#operation property, entry, tAttributeID{0x##id}};                    \
         return DEFINE_ACCESSOR_CALL_##operation(t##kind##Class, nAccessorTypes::type, ACCESSOR_OWNER_##kind,           \
-                                                nVDMSAI100::operation##id);                                            \
+                                                scope::operation##id);                                                 \
     }
 #define DEFINE_ACCESSOR_CALL_get(Class, Type, owner, function)                                                         \
     getThrough<Class, Type>(kMember, owner, attributeID, value, errorText, function)
@@ -302,18 +306,6 @@ int32_t resetThrough(const tAccessorMember& member, typename Class::tOwner owner
     setThrough<Class, Type>(kMember, owner, attributeID, value, errorText, function)
 #define DEFINE_ACCESSOR_CALL_reset(Class, Type, owner, function)                                                       \
     resetThrough<Class, Type>(kMember, owner, attributeID, errorText, function)
-
-// The definitions of exports whose class has a step of its own in place of the framework's function: the class's
-// `<operation><ID>`, which takes what that function would take (`tReadInTaskClass::get1225`).
-#define DEFINE_OWN_ACCESSORS(kind, id, operations, type, property, entry)                                              \
-    VDWBAI_ACCESSOR_##operations(DEFINE_OWN_ACCESSOR, kind, id, type, property, entry)
-#define DEFINE_OWN_ACCESSOR(operation, kind, id, type, property, entry)                                                \
-    VDWBAI_DECLARE_ACCESSOR_##operation(kind, id, type)                                                                \
-    {                                                                                                                  \
-        static constexpr tAccessorMember kMember{#operation property, entry, tAttributeID{0x##id}};                    \
-        return DEFINE_ACCESSOR_CALL_##operation(t##kind##Class, nAccessorTypes::type, ACCESSOR_OWNER_##kind,           \
-                                                t##kind##Class::operation##id);                                        \
-    }
 
 #define ACCESSOR_OWNER_ON_TASK task, selector
 #define ACCESSOR_OWNER_ON_TASK_ALONE task, nullptr
