@@ -1,3 +1,4 @@
+#include "support/accessorTest.h"
 #include "support/taskTest.h"
 
 namespace nTest {
@@ -10,15 +11,6 @@ constexpr uint32_t kOutput = 0x186D;
 constexpr uint32_t kOutputOnboard = 0x230B;
 
 constexpr uint64_t kFirstTooLarge = uint64_t{1} << 32;
-
-/// As an export's name shows an ID.
-std::string hex(uint32_t id)
-{
-    char digits[8];
-    std::string text(digits, std::to_chars(digits, std::end(digits), id, 16).ptr);
-    std::ranges::transform(text, text.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 using Getter = int32_t (*)(tTask*, const HostStringInput*, tAttributeID, uint32_t*, HostStringHandle*);
 using Setter = int32_t (*)(tTask*, const HostStringInput*, tAttributeID, const uint32_t*, HostStringHandle*);

@@ -1,4 +1,4 @@
-#include "support/fixture.h"
+#include "support/accessorTest.h"
 
 #include <vdwbai/vdwbai.h>
 
@@ -6,15 +6,6 @@
 
 namespace nTest {
 namespace {
-
-/// As an export's name shows an ID.
-std::string hex(uint32_t id)
-{
-    char digits[8];
-    std::string text(digits, std::to_chars(digits, std::end(digits), id, 16).ptr);
-    std::ranges::transform(text, text.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 template <class Value>
 using Getter = int32_t (*)(tConfigSession, const HostStringInput*, tAttributeID, Value*, HostStringHandle*);

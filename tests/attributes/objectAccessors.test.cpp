@@ -1,3 +1,4 @@
+#include "support/accessorTest.h"
 #include "support/taskTest.h"
 
 #include <vdwbai/vdwbai.h>
@@ -42,15 +43,6 @@ struct Member {
     uint32_t id;
     std::string object, cookie, selector, outputs;
 };
-
-/// As an export's name shows an ID.
-std::string hex(uint32_t id)
-{
-    char digits[8];
-    std::string text(digits, std::to_chars(digits, std::end(digits), id, 16).ptr);
-    std::ranges::transform(text, text.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 /// The store "lab.ini" with a saved channel, scale and task, and a timing source of each kind.
 class ObjectAccessors : public TaskTest {

@@ -1,17 +1,9 @@
+#include "support/accessorTest.h"
 #include "support/taskTest.h"
 #include "support/waveforms.h"
 
 namespace nTest {
 namespace {
-
-/// As an export's name shows an ID.
-std::string hex(uint32_t id)
-{
-    char digits[8];
-    std::string text(digits, std::to_chars(digits, std::end(digits), id, 16).ptr);
-    std::ranges::transform(text, text.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 using FlagGetter = int32_t (*)(tTask*, const HostStringInput*, tAttributeID, HostBoolean*, HostStringHandle*);
 using NamesGetter = int32_t (*)(tTask*, const HostStringInput*, tAttributeID, HostStringArrayHandle*,

@@ -1,4 +1,4 @@
-#include "support/fixture.h"
+#include "support/accessorTest.h"
 
 #include <vdwbai/vdwbai.h>
 
@@ -10,22 +10,6 @@ namespace {
 namespace sw = korvo::nSwitch;
 
 constexpr tConfigSession kNoSession{};
-
-/// What the framework's functions of single attributes were asked since the last look.
-std::vector<std::string> attributeCalls()
-{
-    static const std::regex kAttributeCall("^(get|set)[0-9A-F]+\\(.*");
-    std::vector<std::string> calls = korvo::journal().take();
-    std::erase_if(calls, [](const std::string& call) { return !std::regex_match(call, kAttributeCall); });
-    return calls;
-}
-
-/// As an export's name shows an ID.
-std::string hex(uint32_t id)
-{
-    char digits[12];
-    return {digits, static_cast<size_t>(std::snprintf(digits, sizeof digits, "%X", id))};
-}
 
 class SwitchAccessors : public LibraryTest {
 protected:
