@@ -197,14 +197,11 @@ struct tFunctionAccess {
     Function function;
     tAttributeID id;
 
-    /// A text or list that the framework could not fill whole is -50352.
+    /// A text or list that the framework could not fill whole is the value type's to refuse.
     template <class Attribute>
     void get(typename Attribute::tValue* value, tStatus2& status)
     {
         target.call(function, status, *value);
-        if constexpr (FallibleContainer<typename Attribute::tValue>) {
-            checkAllocation(*value, status);
-        }
     }
     template <class Attribute>
     void set(const typename Attribute::tValue& value, tStatus2& status)
