@@ -101,10 +101,12 @@ struct tObjectAccessor {
 
     static tTask* taskOf(tConfigSession /*session*/) { return nullptr; }
 
-    class tTarget {
+    /// `kLookup` says when the session's manager is asked for.
+    template <tManagerLookup kLookup>
+    class tNamedTarget {
     public:
-        tTarget(tConfigSession session, const HostStringInput* name, tStatus2& status)
-            : _name(decoratedObjectName(session, name, status))
+        tNamedTarget(tConfigSession session, const HostStringInput* name, tStatus2& status)
+            : _name(decoratedObjectName(session, name, status, kLookup))
         {}
 
         template <class Function, class... Value>
@@ -116,6 +118,7 @@ struct tObjectAccessor {
     private:
         const tWideString _name;
     };
+    using tTarget = tNamedTarget<tManagerLookup::kWhenNeeded>;
 };
 
 /// The system accessors: a first argument that is never read, and nothing to lock. Their framework functions take the

@@ -10,21 +10,7 @@ namespace {
 /// An object named with its configuration location, or given the session's. The session's manager is asked for
 /// first, also for a name that says where its object is, and a failure to get it is the call's error.
 struct tLocatedObject : tObjectAccessor {
-    class tTarget {
-    public:
-        tTarget(tConfigSession session, const HostStringInput* name, tStatus2& status)
-            : _name(decoratedObjectName(session, name, status, tManagerLookup::kFirst))
-        {}
-
-        template <class Function, class... Value>
-        void call(Function function, tStatus2& status, Value&... value) const
-        {
-            function(_name, value..., status);
-        }
-
-    private:
-        const tWideString _name;
-    };
+    using tTarget = tNamedTarget<tManagerLookup::kFirst>;
 };
 
 /// The caller's byte receives whether the framework's value is non-zero, whenever the framework was asked: 0 when it
