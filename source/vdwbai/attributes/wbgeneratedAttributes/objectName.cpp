@@ -1,7 +1,7 @@
 #include "attributes/wbgeneratedAttributes/objectName.h"
 
 #include "frame/host/nWBConvert/strings.h"
-#include "frame/text/caseInsensitive.h"
+#include "frame/text/targets.h"
 
 #include <korvo/nameLists.h>
 
@@ -15,7 +15,7 @@ tWideString decoratedObjectName(tConfigSession session, const HostStringInput* n
     tWideString decorated;
     convertHostStringToWideWithStatus(name ? *name : nullptr, decorated, status);
     filterWhiteSpaceW(decorated, status);
-    if (checkAllocation(decorated, status) && findCaseInsensitive(decorated, 0, kStoreMark) < 0) {
+    if (checkAllocation(decorated, status) && !hasTarget(decorated)) {
         if (lookup == tManagerLookup::kWhenNeeded) {
             manager = tConfigSessionManager::getInstance(status);
         }

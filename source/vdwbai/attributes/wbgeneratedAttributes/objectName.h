@@ -11,9 +11,6 @@
 
 namespace nVDWBAI100 {
 
-/// What follows it in a name says where the object is configured.
-inline constexpr std::u16string_view kStoreMark = u"::||::";
-
 /// When the configuration-session manager is asked for: only for a name that does not say where its object is, or
 /// before anything else, in which case a failure to get it is an error even for a name that needs no session.
 enum class tManagerLookup { kWhenNeeded, kFirst };

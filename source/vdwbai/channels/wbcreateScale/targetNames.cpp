@@ -11,11 +11,6 @@ constexpr std::u16string_view kHostMark = u"::||::hostname=";
 
 } // namespace
 
-bool hasTarget(std::u16string_view name)
-{
-    return findCaseInsensitive(name, 0, kTargetMark) >= 0;
-}
-
 void decorateScaleName(const HostApplicationRef* application, tWideString& name, tStatus2& status)
 {
     tWideString location;

@@ -3,18 +3,13 @@
 #pragma once
 
 #include "frame/status/status.h"
+#include "frame/text/targets.h"
 
 #include <vdwbai/types.h>
 
 #include <korvo/containers.h>
 
 namespace nVDWBAI100 {
-
-/// What every name that carries a target holds.
-inline constexpr std::u16string_view kTargetMark = u"::||::";
-
-/// Whether the name carries a target already, whatever the case of its letters.
-bool hasTarget(std::u16string_view name);
 
 /// Appends "::||::URL=" and the location of the application's store, which may be empty. A failed look-up of the
 /// location leaves the name as it was, and the failure in the status.
