@@ -8,9 +8,6 @@ using namespace nStandIn::korvo;
 
 namespace {
 
-/// What follows it in a device's name says where the device is configured.
-constexpr std::u16string_view kTargetMark = u"::||::";
-
 tValueTable newCapabilities()
 {
     return {
@@ -41,7 +38,7 @@ void useCapability(tCall call, const tWideString& device, tAttributeID id, Work 
     if (!enter(call, device, id, arguments...)) {
         return;
     }
-    if (!isSameName(device.view().substr(0, device.view().find(kTargetMark)), kDeviceName)) {
+    if (!isSameName(objectNameOf(device.view()), kDeviceName)) {
         reportName(call.status, kErrorUnknownDevice, device);
         return;
     }

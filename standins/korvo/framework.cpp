@@ -49,6 +49,19 @@ void deliver(const std::vector<std::u16string>& texts, tVector<tWideString>& out
     }
 }
 
+tDecoratedName splitDecoratedName(std::u16string_view name)
+{
+    constexpr std::u16string_view kURLMark = u"::||::URL=";
+    const size_t url = name.find(kURLMark);
+    return {std::u16string(objectNameOf(name)),
+            url == std::u16string_view::npos ? u"" : std::u16string(name.substr(url + kURLMark.size()))};
+}
+
+std::u16string_view objectNameOf(std::u16string_view decorated)
+{
+    return decorated.substr(0, decorated.find(u"::||::"));
+}
+
 std::u16string lowerCase(std::u16string_view name)
 {
     std::u16string lower(name);

@@ -84,6 +84,16 @@ inline bool isSameName(std::u16string_view first, std::u16string_view second)
     return lowerCase(first) == lowerCase(second);
 }
 
+/// A name as the library hands it over: the object's own name, then "::||::" and where the object is configured.
+struct tDecoratedName {
+    std::u16string object;
+    /// The store that "::||::URL=" names; empty for the default store.
+    std::u16string location;
+};
+tDecoratedName splitDecoratedName(std::u16string_view name);
+/// The object's own name alone.
+std::u16string_view objectNameOf(std::u16string_view decorated);
+
 /// The single names of a list, with its ranges expanded.
 std::vector<std::u16string> expandNames(std::u16string_view list, tStatus2& status);
 

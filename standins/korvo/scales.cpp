@@ -21,43 +21,24 @@ void nVDMSAI100::calculateReversePolyCoeff(const double* forward, uint32_t forwa
 namespace nStandIn::korvo {
 namespace {
 
-constexpr std::u16string_view kURLMark = u"::||::URL=";
-constexpr std::u16string_view kTargetMark = u"::||::";
-
 constexpr uint32_t kScaleSavedAttribute = kSavedByAttribute;
-
-struct tScaleName {
-    std::u16string plain;
-    std::u16string location;
-};
-
-tScaleName splitName(std::u16string_view name)
-{
-    const size_t mark = name.find(kTargetMark);
-    if (mark == std::u16string_view::npos) {
-        return {std::u16string(name), {}};
-    }
-    const size_t url = name.find(kURLMark);
-    return {std::u16string(name.substr(0, mark)),
-            url == std::u16string_view::npos ? u"" : std::u16string(name.substr(url + kURLMark.size()))};
-}
 
 /// Keeps every value as it was given, whatever its type.
 template <class... Values>
-void makeScale(const tScaleName& name, const char* kind, tStatus2& status, const Values&... values)
+void makeScale(const tDecoratedName& name, const char* kind, tStatus2& status, const Values&... values)
 {
-    if (!expect(!name.plain.empty(), kErrorInvalidValue, status)) {
+    if (!expect(!name.object.empty(), kErrorInvalidValue, status)) {
         return;
     }
     const std::shared_ptr store = openStore(name.location, status);
     tObjects objects = store->snapshot();
     std::erase_if(objects, [&](const tStoredObject& object) {
-        return object.storageClass == kScaleClass && isSameName(object.name, name.plain);
+        return object.storageClass == kScaleClass && isSameName(object.name, name.object);
     });
     tStoredObject& scale = objects.emplace_back();
     scale.id.generateGUID();
     scale.storageClass = kScaleClass;
-    scale.name = name.plain;
+    scale.name = name.object;
     uint32_t attribute = kScaleValuesAttribute;
     scale.attributes[attribute++] = toUtf16(kind);
     (scale.attributes.emplace(attribute++, tStoredValue(values)), ...);
@@ -98,11 +79,11 @@ tStoredObject* findScale(tObjects& objects, std::u16string_view name)
 void save(const tWideString& name, tWideString& saveAs, const tWideString& author, uint32_t overwrite, uint32_t editing,
           uint32_t deletion, uint32_t fromAPI, tStatus2& status)
 {
-    const tScaleName scale = splitName(name.view());
-    const std::u16string target = saveAs.empty() ? scale.plain : text(saveAs);
+    const tDecoratedName scale = splitDecoratedName(name.view());
+    const std::u16string target = saveAs.empty() ? scale.object : text(saveAs);
     const std::shared_ptr store = openStore(scale.location, status);
     tObjects objects = store->snapshot();
-    const tStoredObject* source = findScale(objects, scale.plain);
+    const tStoredObject* source = findScale(objects, scale.object);
     if (!expect(source != nullptr, kErrorUnknownObject, status)) {
         return;
     }
@@ -159,8 +140,8 @@ void nVDMSAI100::KAPICreateLinScale(const tWideString& name, double slope, doubl
                                     tWideString& nameOut, tStatus2& status)
 {
     if (enter(status, name, slope, yIntercept, preScaledUnits, scaledUnits)) {
-        makeScale(splitName(name.view()), "linear", status, slope, yIntercept, static_cast<int32_t>(preScaledUnits),
-                  text(scaledUnits));
+        makeScale(splitDecoratedName(name.view()), "linear", status, slope, yIntercept,
+                  static_cast<int32_t>(preScaledUnits), text(scaledUnits));
         giveName(name, nameOut, status);
     }
 }
@@ -170,7 +151,7 @@ void nVDMSAI100::KAPICreateMapScale(const tWideString& name, double engMin, doub
                                     tWideString& nameOut, tStatus2& status)
 {
     if (enter(status, name, engMin, engMax, rawMin, rawMax, preScaledUnits, scaledUnits)) {
-        makeScale(splitName(name.view()), "map", status, engMin, engMax, rawMin, rawMax,
+        makeScale(splitDecoratedName(name.view()), "map", status, engMin, engMax, rawMin, rawMax,
                   static_cast<int32_t>(preScaledUnits), text(scaledUnits));
         giveName(name, nameOut, status);
     }
@@ -181,7 +162,7 @@ void nVDMSAI100::KAPICreatePolynomialScale(const tWideString& name, const tVecto
                                            const tWideString& scaledUnits, tWideString& nameOut, tStatus2& status)
 {
     if (enter(status, name, forward, reverse, preScaledUnits, scaledUnits)) {
-        makeScale(splitName(name.view()), "polynomial", status, copied(forward), copied(reverse),
+        makeScale(splitDecoratedName(name.view()), "polynomial", status, copied(forward), copied(reverse),
                   static_cast<int32_t>(preScaledUnits), text(scaledUnits));
         giveName(name, nameOut, status);
     }
@@ -192,7 +173,7 @@ void nVDMSAI100::KAPICreateTableScale(const tWideString& name, const tVector<dou
                                       const tWideString& scaledUnits, tWideString& nameOut, tStatus2& status)
 {
     if (enter(status, name, raw, engineering, preScaledUnits, scaledUnits)) {
-        makeScale(splitName(name.view()), "table", status, copied(raw), copied(engineering),
+        makeScale(splitDecoratedName(name.view()), "table", status, copied(raw), copied(engineering),
                   static_cast<int32_t>(preScaledUnits), text(scaledUnits));
         giveName(name, nameOut, status);
     }
@@ -201,7 +182,7 @@ void nVDMSAI100::KAPICreateTableScale(const tWideString& name, const tVector<dou
 void nVDMSAI100::KAPICreateScaleLinear(const tWideString& name, double slope, double yIntercept, tStatus2& status)
 {
     if (enter(status, name, slope, yIntercept)) {
-        makeScale(splitName(name.view()), "linear", status, slope, yIntercept);
+        makeScale(splitDecoratedName(name.view()), "linear", status, slope, yIntercept);
     }
 }
 
@@ -209,7 +190,7 @@ void nVDMSAI100::KAPICreateScaleMapRanges(const tWideString& name, double engMin
                                           double rawMax, tStatus2& status)
 {
     if (enter(status, name, engMin, engMax, rawMin, rawMax)) {
-        makeScale(splitName(name.view()), "map", status, engMin, engMax, rawMin, rawMax);
+        makeScale(splitDecoratedName(name.view()), "map", status, engMin, engMax, rawMin, rawMax);
     }
 }
 
@@ -217,7 +198,7 @@ void nVDMSAI100::KAPICreateScalePolynomial(const tWideString& name, const tVecto
                                            const tVector<double>& reverse, tStatus2& status)
 {
     if (enter(status, name, forward, reverse)) {
-        makeScale(splitName(name.view()), "polynomial", status, copied(forward), copied(reverse));
+        makeScale(splitDecoratedName(name.view()), "polynomial", status, copied(forward), copied(reverse));
     }
 }
 
@@ -225,7 +206,7 @@ void nVDMSAI100::KAPICreateScaleTable(const tWideString& name, const tVector<dou
                                       const tVector<double>& engineering, tStatus2& status)
 {
     if (enter(status, name, raw, engineering)) {
-        makeScale(splitName(name.view()), "table", status, copied(raw), copied(engineering));
+        makeScale(splitDecoratedName(name.view()), "table", status, copied(raw), copied(engineering));
     }
 }
 
@@ -240,10 +221,10 @@ void nVDMSAI100::KAPISaveScaleConfig(const tWideString& name, tStatus2& status)
 void nVDMSAI100::KAPIDeleteScaleConfig(const tWideString& name, tStatus2& status)
 {
     if (enter(status, name)) {
-        const tScaleName scale = splitName(name.view());
+        const tDecoratedName scale = splitDecoratedName(name.view());
         const std::shared_ptr store = openStore(scale.location, status);
         tObjects objects = store->snapshot();
-        const tStoredObject* found = findScale(objects, scale.plain);
+        const tStoredObject* found = findScale(objects, scale.object);
         if (expect(found != nullptr, kErrorUnknownObject, status)) {
             erase(objects, found->id);
             store->publish(std::move(objects));

@@ -17,7 +17,7 @@ std::vector<std::u16string> namesOf(const tOwner& owner, tStatus2& status)
         return names;
     }
     const std::u16string_view text = owner.name->view();
-    return expandNames(text.substr(0, text.find(u"::||::")), status);
+    return expandNames(objectNameOf(text), status);
 }
 
 } // namespace

@@ -6,9 +6,6 @@
 namespace nStandIn::korvo {
 namespace {
 
-/// What follows it in a name says where the object is configured.
-constexpr std::u16string_view kTargetMark = u"::||::";
-
 struct tUnblocked final : nVDMEL200::iStateValidator {
     uint32_t isChangeBlocked(tStatus2& /*status*/) override { return 0; }
 };
@@ -52,7 +49,7 @@ nVDMEL200::iAttribute* findChannelFlagAttribute(const tOwner& owner, tAttributeI
 nVDMEL200::iAttribute* findLocatedFlagAttribute(const tOwner& owner, tAttributeID id, tStatus2& status)
 {
     const std::u16string_view name = owner.name->view();
-    if (!isSameName(name.substr(0, name.find(kTargetMark)), kDeviceName)) {
+    if (!isSameName(objectNameOf(name), kDeviceName)) {
         reportName(status, kErrorUnknownDevice, name);
         return nullptr;
     }

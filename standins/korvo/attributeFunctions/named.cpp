@@ -3,9 +3,6 @@
 namespace nStandIn::korvo {
 namespace {
 
-constexpr std::u16string_view kTargetMark = u"::||::";
-constexpr std::u16string_view kURLMark = u"::||::URL=";
-
 struct tNeverBlocked final : nVDMEL200::iStateValidator {
     uint32_t isChangeBlocked(tStatus2& /*status*/) override { return 0; }
 };
@@ -27,21 +24,17 @@ bool lacksMemory(const tAttributeRow& row, nVDMEL200::iAttribute& attribute)
 
 } // namespace
 
+tAttributeDefault listOf(const std::vector<std::u16string>& names, tStatus2& status)
+{
+    tVector<tWideString> list;
+    deliver(names, list, status);
+    return list;
+}
+
 nVDMEL200::iStateValidator& readOnly()
 {
     static tNeverBlocked validator;
     return validator;
-}
-
-tDecoratedName splitDecoratedName(std::u16string_view name)
-{
-    const size_t mark = name.find(kTargetMark);
-    if (mark == std::u16string_view::npos) {
-        return {std::u16string(name), {}};
-    }
-    const size_t url = name.find(kURLMark);
-    return {std::u16string(name.substr(0, mark)),
-            url == std::u16string_view::npos ? u"" : std::u16string(name.substr(url + kURLMark.size()))};
 }
 
 nVDMEL200::iAttribute* attributeForCall(const tOwner& owner, std::vector<tAttributeRow> rows, tAttributeID id,

@@ -1,4 +1,4 @@
-// What the finders of named objects share: the decorated name taken apart, and attributes made for one call.
+// What the finders of named objects share: attributes made for one call.
 #pragma once
 
 #include "standins/korvo/attributeFunctions/typed.h"
@@ -6,13 +6,8 @@
 
 namespace nStandIn::korvo {
 
-/// A name as the library hands it over: the object's own name, then "::||::" and where the object is configured.
-struct tDecoratedName {
-    std::u16string object;
-    /// The store that "::||::URL=" names; empty for the default store.
-    std::u16string location;
-};
-tDecoratedName splitDecoratedName(std::u16string_view name);
+/// The default of an attribute that lists these names. A list that cannot get its memory is -50352.
+tAttributeDefault listOf(const std::vector<std::u16string>& names, tStatus2& status);
 
 /// What guards attributes that are only read.
 nVDMEL200::iStateValidator& readOnly();

@@ -19,13 +19,6 @@ std::vector<std::u16string> scaleNames(tStatus2& status)
     return names;
 }
 
-tAttributeDefault listOf(const std::vector<std::u16string>& names, tStatus2& status)
-{
-    tVector<tWideString> list;
-    deliver(names, list, status);
-    return list;
-}
-
 } // namespace
 
 nVDMEL200::iAttribute* findSystemAttribute(const tOwner& owner, tAttributeID id, tStatus2& status)

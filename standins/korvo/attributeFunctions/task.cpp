@@ -8,13 +8,6 @@ namespace {
 constexpr uint32_t kChannelsAttribute = 0x1273;
 constexpr uint32_t kDevicesAttribute = 0x230E;
 
-tAttributeDefault listOf(const std::vector<std::u16string>& names, tStatus2& status)
-{
-    tVector<tWideString> list;
-    deliver(names, list, status);
-    return list;
-}
-
 } // namespace
 
 /// The caller holds the task's lock.

@@ -10,9 +10,6 @@ using namespace nVDMEL200;
 
 namespace {
 
-/// What follows it in a device's name says where the device is configured.
-constexpr std::u16string_view kTargetMark = u"::||::";
-
 struct tUnblocked final : iStateValidator {
     uint32_t isChangeBlocked(tStatus2& /*status*/) override { return 0; }
 };
@@ -234,7 +231,7 @@ void resetCatalogue()
 
 tCatalogueDevice* findCatalogueDevice(std::u16string_view decoratedName, tStatus2& status)
 {
-    const std::u16string_view name = decoratedName.substr(0, decoratedName.find(kTargetMark));
+    const std::u16string_view name = objectNameOf(decoratedName);
     const std::lock_guard guard(theCatalogueMutex);
     // Made here for a process that never resets the stand-in.
     if (theCatalogue.empty()) {
