@@ -158,15 +158,7 @@ TEST_F(BufferAccessors, AnotherIDOrAMissingValueIsRefusedBeforeTheFrameworkIsAsk
     for (const auto& [call, code, valueEntry] : cases) {
         EXPECT_EQ(call(), code);
         EXPECT_THAT(frameworkCalls(), IsEmpty());
-        EXPECT_THAT(error.text(), AllOf(HasSubstr(describe(code)), HasSubstr("wbgeneratedAttributes")));
-        error.dispose();
-        const std::string traced = tracedCall();
-        EXPECT_THAT(traced, EndsWith(") = " + describe(code)));
-        if (valueEntry.empty()) {
-            EXPECT_THAT(traced, Not(HasSubstr("Value:")));
-        } else {
-            EXPECT_THAT(traced, HasSubstr(valueEntry));
-        }
+        expectRefusalReported(code, valueEntry, error);
     }
     // The preset stays.
     EXPECT_EQ(value, 0);

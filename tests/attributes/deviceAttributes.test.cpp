@@ -360,15 +360,7 @@ TEST_F(DeviceAttributes, ScalarGettersPresetTheirOutputAndRefuseAWrongIDOrAMissi
         watch();
         EXPECT_EQ(call(), code);
         EXPECT_THAT(korvo::journal().take(), IsEmpty());
-        EXPECT_THAT(error.text(), AllOf(HasSubstr(describe(code)), HasSubstr("wbgeneratedAttributes")));
-        error.dispose();
-        const std::string traced = tracedCall();
-        EXPECT_THAT(traced, EndsWith(") = " + describe(code)));
-        if (valueEntry.empty()) {
-            EXPECT_THAT(traced, Not(HasSubstr("Value:")));
-        } else {
-            EXPECT_THAT(traced, HasSubstr(valueEntry));
-        }
+        expectRefusalReported(code, valueEntry, error);
     }
     EXPECT_EQ(std::tuple(u32, i32, f64, flag, text.text()), std::tuple(0U, -1, 0.0, 0, "old"));
     EXPECT_THAT(texts.texts(), ElementsAre("old"));

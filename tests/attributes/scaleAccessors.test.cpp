@@ -264,15 +264,7 @@ TEST_F(ScaleAccessors, AnotherIDOrAMissingValueIsRefusedBeforeTheFrameworkIsAske
         SCOPED_TRACE(traced);
         EXPECT_EQ(call(), code);
         EXPECT_THAT(attributeCalls(), IsEmpty());
-        EXPECT_THAT(error.text(), AllOf(HasSubstr(describe(code)), HasSubstr("wbgeneratedAttributes")));
-        error.dispose();
-        const std::string trace = tracedCall();
-        EXPECT_THAT(trace, EndsWith(") = " + describe(code)));
-        if (traced.empty()) {
-            EXPECT_THAT(trace, Not(HasSubstr("Value:")));
-        } else {
-            EXPECT_THAT(trace, HasSubstr(traced));
-        }
+        expectRefusalReported(code, traced, error);
     }
     EXPECT_EQ(type, -1);
     EXPECT_EQ(description.text(), "kept");

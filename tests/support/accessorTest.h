@@ -26,4 +26,21 @@ inline std::vector<std::string> attributeCalls()
     return calls;
 }
 
+/// After a call refused with `code` by the accessors themselves: the caller's error text names the code and their
+/// source file, and is disposed; the trace ends with the code and holds `valueEntry`, or no value entry when that is
+/// empty.
+inline void expectRefusalReported(int32_t code, const std::string& valueEntry, HostText& error)
+{
+    using namespace testing;
+    EXPECT_THAT(error.text(), AllOf(HasSubstr(describe(code)), HasSubstr("wbgeneratedAttributes")));
+    error.dispose();
+    const std::string traced = tracedCall();
+    EXPECT_THAT(traced, EndsWith(") = " + describe(code)));
+    if (valueEntry.empty()) {
+        EXPECT_THAT(traced, Not(HasSubstr("Value:")));
+    } else {
+        EXPECT_THAT(traced, HasSubstr(valueEntry));
+    }
+}
+
 } // namespace nTest
