@@ -65,8 +65,12 @@ public:
     tStorageSessionReaderWithLock& operator=(const tStorageSessionReaderWithLock&) = delete;
     ~tStorageSessionReaderWithLock();
 
+    /// Appends, in the order of their names.
+    void appendObjectsForStorageClassSortedByName(tStorageClass storageClass, tVector<tSSGUID>& objects,
+                                                  tStatus2& status) const;
     void getObjectGUIDFromName(tStorageClass storageClass, const tWideString& name, tSSGUID& object,
                                tStatus2& status) const;
+    void getName(const tSSGUID& object, tWideString& name, tStatus2& status) const;
     /// Appends.
     void getChildren(const tSSGUID& object, tVector<tSSGUID>& children, tStatus2& status) const;
     tStorageClass getStorageClassForObject(const tSSGUID& object, tStatus2& status) const;

@@ -113,6 +113,28 @@ tStorageSessionReaderWithLock::~tStorageSessionReaderWithLock()
     delete _view;
 }
 
+void tStorageSessionReaderWithLock::appendObjectsForStorageClassSortedByName(tStorageClass storageClass,
+                                                                             tVector<tSSGUID>& objects,
+                                                                             tStatus2& status) const
+{
+    if (enter(status, storageClass)) {
+        tObjects found;
+        std::ranges::copy_if(_view->objects, std::back_inserter(found),
+                             [&](const tStoredObject& stored) { return stored.storageClass == storageClass; });
+        std::ranges::stable_sort(found, [](const tStoredObject& a, const tStoredObject& b) {
+            return lowerCase(a.name) < lowerCase(b.name);
+        });
+        appendIDs(found, objects, status);
+    }
+}
+
+void tStorageSessionReaderWithLock::getName(const tSSGUID& object, tWideString& name, tStatus2& status) const
+{
+    if (const tStoredObject* found = enter(status) ? findByID(_view->objects, object, status) : nullptr) {
+        deliver(found->name, name, status);
+    }
+}
+
 void tStorageSessionReaderWithLock::getObjectGUIDFromName(tStorageClass storageClass, const tWideString& name,
                                                           tSSGUID& object, tStatus2& status) const
 {
