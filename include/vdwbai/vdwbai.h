@@ -10,6 +10,7 @@
 #include <vdwbai/reads.h>
 #include <vdwbai/scales.h>
 #include <vdwbai/signals.h>
+#include <vdwbai/storage.h>
 #include <vdwbai/tasks.h>
 #include <vdwbai/timing.h>
 #include <vdwbai/timingSources.h>

@@ -41,6 +41,9 @@ struct tSSGUID {
 
     /// Answers a status code.
     int32_t generateGUID();
+    /// Reads the 36-character text form, in either case. It does nothing when `*code` holds an error, and otherwise
+    /// puts its own failure there.
+    void _fromString(const char* text, int32_t* code);
 
     bool operator==(const tSSGUID&) const = default;
 };

@@ -1,12 +1,14 @@
 // Configuration stores: their locations, sessions on them, and readers and writers on a session.
 #pragma once
 
+#include <korvo/attributeIDs.h>
 #include <korvo/containers.h>
 #include <korvo/enumerations.h>
 #include <korvo/status.h>
 
 namespace nVDMS100 {
 
+using nVDKVXA100::tAttributeID;
 using nVDKVXA100::tStorageClass;
 using nVDMDBG100::tStatus2;
 
@@ -60,20 +62,71 @@ public:
 /// Sees the store as it was last saved when the reader was made.
 class tStorageSessionReaderWithLock {
 public:
+    /// What `getMatchingObjectsInDestination` looks for.
+    enum class tDefaultMatchSelectionContext : uint32_t {};
+
     tStorageSessionReaderWithLock(iStorageSession* session, tStatus2& status);
     tStorageSessionReaderWithLock(const tStorageSessionReaderWithLock&) = delete;
     tStorageSessionReaderWithLock& operator=(const tStorageSessionReaderWithLock&) = delete;
     ~tStorageSessionReaderWithLock();
 
-    /// Appends, in the order of their names.
+    // Each does nothing when the status holds an error. Those that take a vector append to it.
+
+    /// In the order of their names.
     void appendObjectsForStorageClassSortedByName(tStorageClass storageClass, tVector<tSSGUID>& objects,
                                                   tStatus2& status) const;
+    void appendObjectNamesForStorageClassSortedByName(tStorageClass storageClass, tVector<tWideString>& names,
+                                                      tStatus2& status) const;
+    void getChildren(const tSSGUID& object, tVector<tSSGUID>& children, tStatus2& status) const;
+    void getDependencies(const tSSGUID& object, tVector<tSSGUID>& dependencies, tStatus2& status) const;
+    void getParent(const tSSGUID& object, tSSGUID& parent, tStatus2& status) const;
+    void getSupportedStorageClasses(tVector<tStorageClass>& classes, tStatus2& status) const;
+
     void getObjectGUIDFromName(tStorageClass storageClass, const tWideString& name, tSSGUID& object,
                                tStatus2& status) const;
     void getName(const tSSGUID& object, tWideString& name, tStatus2& status) const;
-    /// Appends.
-    void getChildren(const tSSGUID& object, tVector<tSSGUID>& children, tStatus2& status) const;
     tStorageClass getStorageClassForObject(const tSSGUID& object, tStatus2& status) const;
+    void getClassIDForObject(const tSSGUID& object, tSSGUID& classID, tStatus2& status) const;
+    /// A name of the class that no object uses yet, made from `baseName`; also unused in `destination`.
+    void getUniqueName(tStorageClass storageClass, const tWideString& baseName, tWideString& name,
+                       tStatus2& status) const;
+    void getUniqueName(tStorageClass storageClass, const tWideString& baseName,
+                       const tStorageSessionReaderWithLock& destination, tWideString& name, tStatus2& status) const;
+    uint64_t getLastChangeNumber(tStatus2& status) const;
+
+    int32_t getAttributeI32(const tSSGUID& object, tAttributeID id, tStatus2& status) const;
+    uint32_t getAttributeU32(const tSSGUID& object, tAttributeID id, tStatus2& status) const;
+    double getAttributeF64(const tSSGUID& object, tAttributeID id, tStatus2& status) const;
+    int64_t getAttributeI64(const tSSGUID& object, tAttributeID id, tStatus2& status) const;
+    uint64_t getAttributeU64(const tSSGUID& object, tAttributeID id, tStatus2& status) const;
+    void getAttributeString(const tSSGUID& object, tAttributeID id, tWideString& value, tStatus2& status) const;
+    void getAttributeI32Vtr(const tSSGUID& object, tAttributeID id, tVector<int32_t>& values, tStatus2& status) const;
+    void getAttributeU32Vtr(const tSSGUID& object, tAttributeID id, tVector<uint32_t>& values, tStatus2& status) const;
+    void getAttributeF64Vtr(const tSSGUID& object, tAttributeID id, tVector<double>& values, tStatus2& status) const;
+    void getAttributeI64Vtr(const tSSGUID& object, tAttributeID id, tVector<int64_t>& values, tStatus2& status) const;
+    void getAttributeU64Vtr(const tSSGUID& object, tAttributeID id, tVector<uint64_t>& values, tStatus2& status) const;
+    void getAttributeStringVtr(const tSSGUID& object, tAttributeID id, tVector<tWideString>& values,
+                               tStatus2& status) const;
+    void getAttributeTime(const tSSGUID& object, tAttributeID id, tSSTimeAbsolute& value, tStatus2& status) const;
+
+    // The state queries put what is wrong with the object into `reason`, and their own failure into `status`.
+
+    uint32_t isSimulated(const tSSGUID& object, tStatus2& status) const;
+    uint32_t isInIllegalState(const tSSGUID& object, tStatus2& reason, tStatus2& status) const;
+    uint32_t isInIllegalStateForDestination(const tSSGUID& object, const tStorageSessionReaderWithLock& destination,
+                                            tStatus2& reason, tStatus2& status) const;
+    uint32_t isInInvalidState(const tSSGUID& object, tStatus2& reason, tStatus2& status) const;
+
+    // How an object would fit into the session of another reader.
+
+    void getMatchingObjectsInDestination(const tSSGUID& object, tDefaultMatchSelectionContext context,
+                                         const tStorageSessionReaderWithLock& destination, tVector<tSSGUID>& matches,
+                                         tSSGUID& defaultMatch, tStatus2& status) const;
+    uint32_t isSimulatableInDestination(const tSSGUID& object, const tStorageSessionReaderWithLock& destination,
+                                        tStatus2& status) const;
+    uint32_t isNameInUseInDestination(const tSSGUID& object, const tStorageSessionReaderWithLock& destination,
+                                      tSSGUID& conflictingObject, tStatus2& status) const;
+
     void getPropertyBag(const tSSGUID& object, tPropertyBag& properties, tStatus2& status) const;
 
 protected:
@@ -81,15 +134,61 @@ protected:
     tView* _view = nullptr;
 };
 
-/// Sees its own edits. `save` publishes them, and those that are not saved are lost.
+/// Sees its own edits. `save` publishes them, and those that are not saved are lost. A session has one writer at a
+/// time.
 class tStorageSessionWriterWithLock : public tStorageSessionReaderWithLock {
 public:
     tStorageSessionWriterWithLock(iStorageSession* session, tStatus2& status);
 
     void addObject(tStorageClass storageClass, const tPropertyBag& properties, tStatus2& status);
     void deleteObject(const tSSGUID& object, uint32_t withChildren, tStatus2& status);
+    void setName(const tSSGUID& object, const tWideString& name, uint32_t option, tStatus2& status);
+    void setSimulation(const tSSGUID& object, uint32_t simulated, tStatus2& status);
+    void autoSelectSimulationFlags(tStatus2& status);
     void save(tStatus2& status);
+
+    void setAttributeI32(const tSSGUID& object, tAttributeID id, int32_t value, tStatus2& status);
+    void setAttributeU32(const tSSGUID& object, tAttributeID id, uint32_t value, tStatus2& status);
+    void setAttributeF64(const tSSGUID& object, tAttributeID id, double value, tStatus2& status);
+    void setAttributeI64(const tSSGUID& object, tAttributeID id, int64_t value, tStatus2& status);
+    void setAttributeU64(const tSSGUID& object, tAttributeID id, uint64_t value, tStatus2& status);
+    void setAttributeString(const tSSGUID& object, tAttributeID id, const tWideString& value, tStatus2& status);
+    void setAttributeI32Vtr(const tSSGUID& object, tAttributeID id, const tVector<int32_t>& values, tStatus2& status);
+    void setAttributeU32Vtr(const tSSGUID& object, tAttributeID id, const tVector<uint32_t>& values, tStatus2& status);
+    void setAttributeF64Vtr(const tSSGUID& object, tAttributeID id, const tVector<double>& values, tStatus2& status);
+    void setAttributeI64Vtr(const tSSGUID& object, tAttributeID id, const tVector<int64_t>& values, tStatus2& status);
+    void setAttributeU64Vtr(const tSSGUID& object, tAttributeID id, const tVector<uint64_t>& values, tStatus2& status);
+    void setAttributeStringVtr(const tSSGUID& object, tAttributeID id, const tVector<tWideString>& values,
+                               tStatus2& status);
+    void setAttributeTime(const tSSGUID& object, tAttributeID id, const tSSTimeAbsolute& value, tStatus2& status);
+    void setAttributeGUID(const tSSGUID& object, tAttributeID id, const tSSGUID& value, tStatus2& status);
 };
+
+/// The lock of a token manager. The thread that holds it may take it again, as often as it releases it.
+class iTokenManagerLock {
+public:
+    static constexpr uint32_t kForever = 0xFFFFFFFF;
+
+    /// Leaves the lock alone when `*status` holds an error, and puts its own failure there.
+    virtual void acquire(uint32_t timeout, int32_t* status) = 0;
+    virtual void release() = 0;
+
+protected:
+    ~iTokenManagerLock() = default;
+};
+
+/// Where the tokens of sessions or of their writers are kept. Whoever issues the tokens keeps them under the lock.
+struct tStorageTokenManager {
+    /// What the making of the manager left: 0, or the code of its failure.
+    int32_t constructionStatus;
+    iTokenManagerLock* lock;
+};
+
+namespace nStorageTokenManagers {
+// Both live as long as the process.
+tStorageTokenManager& getSessionTokenManager();
+tStorageTokenManager& getSessionWriterTokenManager();
+} // namespace nStorageTokenManagers
 
 /// A saved channel.
 class tChannelSpecification {
@@ -142,6 +241,13 @@ using nVDMDBG100::tStatus2;
 
 nVDMS100::iStorageSession* getSession(const char16_t* location, tStatus2& status);
 void releaseSession(nVDMS100::iStorageSession* session, tStatus2& status);
+
+/// Holds the session's write operation until it is ended. NULL when the status holds an error.
+nVDMS100::tStorageSessionWriterWithLock* beginWriteOperation(nVDMS100::iStorageSession* session, tStatus2& status);
+void endWriteOperation(nVDMS100::tStorageSessionWriterWithLock* writer, tStatus2& status);
+/// Holds a read operation until it is ended. NULL when the status holds an error.
+nVDMS100::tStorageSessionReaderWithLock* beginReadOperation(nVDMS100::iStorageSession* session, tStatus2& status);
+void endReadOperation(nVDMS100::tStorageSessionReaderWithLock* reader, tStatus2& status);
 
 /// Lives as long as the session. NULL for a store without hardware.
 const nVDMHWCF100::iHardwareConfiguration* getMHWConfigPtrForSession(nVDMS100::iStorageSession* session,

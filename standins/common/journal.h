@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <ranges>
@@ -29,6 +30,14 @@ std::string describe(const T& value)
         return describe(toUtf8(value));
     } else if constexpr (std::is_enum_v<T>) {
         return describe(static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (requires { value.data1, value.data2, value.data3, value.data4; }) {
+        char text[40];
+        const auto& bytes = value.data4;
+        std::snprintf(text, sizeof text, "%08x-%04x-%04x-%02x%02x-%02x%02x%02x%02x%02x%02x", value.data1, value.data2,
+                      value.data3, bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7]);
+        return text;
+    } else if constexpr (requires { value.seconds, value.fraction; }) {
+        return describe(value.seconds) + '+' + describe(value.fraction) + "/2^64";
     } else if constexpr (std::ranges::range<T>) {
         std::string text;
         for (const auto& element : value) {

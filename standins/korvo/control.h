@@ -144,6 +144,8 @@ void inject(uint32_t id, tInjection injection);
 void addToStore(const std::string& location, const std::string& text);
 /// In the same form.
 std::string describeStore(const std::string& location);
+/// The text of the GUID of the first object of that name in the store at `location`; empty when there is none.
+std::string storedGuid(const std::string& location, const std::string& name);
 
 /// The scale of that name in the store at `location`, as its kind and its values in the order in which it was made,
 /// then "saved" with the author and flags once it is saved; the empty text when there is none.

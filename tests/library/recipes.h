@@ -33,6 +33,60 @@ struct Recipe {
     std::set<size_t> overlooked = {};
     /// What the scene needs beyond the usual, made before each call.
     void (*prepare)() = nullptr;
+    /// Numbers and texts that only the scene can give, asked for after `prepare`, by position.
+    std::map<size_t, double (*)()> madeNumbers = {};
+    std::map<size_t, std::string (*)()> madeTexts = {};
+    /// Undoes what the scene and the call left, after each call.
+    void (*cleanup)() = nullptr;
+};
+
+/// The storage tokens that the scene opened, in the default store, and the last that were handed out.
+struct SweptStorage {
+    static inline std::vector<uint32_t> sessions;
+    static inline std::vector<uint32_t> writers;
+    // Before the first of the process.
+    static inline uint32_t lastSession = 0xCC000000 - 1;
+    static inline uint32_t lastWriter = 0xCCCC0000 - 1;
+
+    static double session()
+    {
+        EXPECT_EQ(KrvStorage_getSession(nullptr, &lastSession, nullptr), 0);
+        sessions.push_back(lastSession);
+        return lastSession;
+    }
+
+    static double writer()
+    {
+        EXPECT_EQ(KrvStorage_getSessionWriter(static_cast<uint32_t>(session()), &lastWriter, nullptr), 0);
+        writers.push_back(lastWriter);
+        return lastWriter;
+    }
+
+    static std::string dev1() { return korvo::storedGuid("", "Dev1"); }
+
+    /// A token that could not be handed out is skipped all the same.
+    static void releaseNext(uint32_t& last, int32_t (*releaseToken)(uint32_t, HostStringHandle))
+    {
+        for (uint32_t step = 1; step <= 4; ++step) {
+            if (releaseToken(last + step, nullptr) == 0) {
+                last += step;
+                return;
+            }
+        }
+    }
+
+    /// Also what the call opened: the tokens after the last ones, since tokens count upwards.
+    static void release()
+    {
+        releaseNext(lastWriter, KrvStorage_releaseSessionWriter);
+        for (const uint32_t token : std::exchange(writers, {})) {
+            (void)KrvStorage_releaseSessionWriter(token, nullptr);
+        }
+        releaseNext(lastSession, KrvStorage_releaseSession);
+        for (const uint32_t token : std::exchange(sessions, {})) {
+            (void)KrvStorage_releaseSession(token, nullptr);
+        }
+    }
 };
 
 /// Scales of every kind in the default store: L linear, M a map of ranges, P polynomial and T a table.
@@ -48,6 +102,9 @@ inline void makeScales()
 }
 
 inline const std::map<std::string, Recipe> kRecipes = {
+    // Storage: these take a session's token, the others a writer's.
+    {"KrvStorage_releaseSession", {.madeNumbers = {{0, SweptStorage::session}}, .cleanup = SweptStorage::release}},
+    {"KrvStorage_getSessionWriter", {.madeNumbers = {{0, SweptStorage::session}}, .cleanup = SweptStorage::release}},
     {"areEventsSupported", {.code = 1}},
     // The attributes of scales, switch channels and switch devices: each is asked of an owner that has it.
     {"get1226", {.texts = {{1, "L"}}, .numbers = {{2, 0x1226}}, .prepare = makeScales}},
@@ -327,6 +384,15 @@ inline Recipe recipeFor(const std::string& exportName)
 {
     if (const auto found = kRecipes.find(exportName); found != kRecipes.end()) {
         return found->second;
+    }
+    // Storage: the token is a writer's of the default store, and an object is Dev1.
+    if (exportName.starts_with("KrvStorage_")) {
+        Recipe recipe{.madeNumbers = {{0, SweptStorage::writer}}, .cleanup = SweptStorage::release};
+        if (exportName.find("Attribute") != std::string::npos) {
+            recipe.madeTexts[1] = SweptStorage::dev1;
+            recipe.code = exportName.starts_with("KrvStorage_get") ? -200452 : 0; // Dev1 has none to read
+        }
+        return recipe;
     }
     // Nothing is cached: these refuse every call.
     if (exportName.starts_with("KrvGetCachedSamples")) {

@@ -95,9 +95,14 @@ protected:
     {
         Arguments arguments;
         for (size_t i = 0; i < subject.makers.size(); ++i) {
-            arguments.push_back(subject.makers[i]({task, recipe.texts.contains(i) ? recipe.texts.at(i) : "Dev1/in1",
-                                                   recipe.numbers.contains(i) ? recipe.numbers.at(i) : 2,
-                                                   i == trouble.position ? trouble.flaw : Flaw::kNone}));
+            const std::string text = recipe.madeTexts.contains(i) ? recipe.madeTexts.at(i)()
+                                     : recipe.texts.contains(i)   ? recipe.texts.at(i)
+                                                                  : "Dev1/in1";
+            const double number = recipe.madeNumbers.contains(i) ? recipe.madeNumbers.at(i)()
+                                  : recipe.numbers.contains(i)   ? recipe.numbers.at(i)
+                                                                 : 2;
+            arguments.push_back(
+                subject.makers[i]({task, text, number, i == trouble.position ? trouble.flaw : Flaw::kNone}));
         }
         if (trouble.flaw == Flaw::kDestroyed) {
             KrvDestroyTask(taskOf(task), nullptr);
@@ -130,6 +135,9 @@ protected:
         tTask* task = taskOf(refnum);
         Result result = callWith(trouble, refnum);
         alarms().releaseAll(); // as the timed loops would, which own the timing sources that were made
+        if (recipe.cleanup) {
+            recipe.cleanup();
+        }
 
         EXPECT_FALSE(korvo::isLocked(task) || korvo::isReferenced(task));
         EXPECT_THAT(peek().take(), Each(AllOf(Not(HasSubstr("!!")), HasSubstr(") = "))));

@@ -1,6 +1,6 @@
 #include "frame/host/manager.h"
+#include "frame/tTokenMap.h"
 #include "nextGen/tDeploymentRuntimeManager.h"
-#include "nextGen/tTokenMap.h"
 #include "support/taskTest.h"
 
 namespace nTest {

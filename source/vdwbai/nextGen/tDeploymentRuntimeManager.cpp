@@ -2,7 +2,7 @@
 
 #include "frame/host/tWBApplication.h"
 #include "frame/system/loadOrder.h"
-#include "nextGen/tTokenMap.h"
+#include "frame/tTokenMap.h"
 
 namespace nVDWBAI100 {
 namespace {

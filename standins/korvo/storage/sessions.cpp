@@ -1,14 +1,19 @@
-#include "standins/korvo/storage/store.h"
+#include "standins/korvo/storage/session.h"
 
 using namespace nStandIn;
 using namespace nStandIn::korvo;
 
-namespace {
+namespace nStandIn::korvo {
 
 const tStoredObject* findByID(const tObjects& objects, const tSSGUID& id, tStatus2& status)
 {
     const auto found = std::ranges::find(objects, id, &tStoredObject::id);
     return expect(found != objects.end(), kErrorUnknownObject, status) ? &*found : nullptr;
+}
+
+tStoredObject* findByID(tObjects& objects, const tSSGUID& id, tStatus2& status)
+{
+    return const_cast<tStoredObject*>(findByID(std::as_const(objects), id, status));
 }
 
 void appendIDs(const tObjects& objects, tVector<tSSGUID>& ids, tStatus2& status)
@@ -18,36 +23,9 @@ void appendIDs(const tObjects& objects, tVector<tSSGUID>& ids, tStatus2& status)
     }
 }
 
-} // namespace
+} // namespace nStandIn::korvo
 
 namespace nVDMS100 {
-
-class iStorageSession final : public tPlatformAllocated,
-                              public nVDMHWCF100::iHardwareConfiguration,
-                              private nVDMHWCF100::iDeviceConfiguration {
-public:
-    explicit iStorageSession(std::shared_ptr<tStore> opened) : store(std::move(opened)) {}
-
-    const iDeviceConfiguration& getDeviceConfiguration() const override { return *this; }
-
-    const std::shared_ptr<tStore> store;
-
-private:
-    void getConfiguredDevices(tVector<tSSGUID>& devices, tStatus2& status) const override
-    {
-        if (enter(status)) {
-            appendIDs(topObjects(store->snapshot(), kDeviceClass), devices, status);
-        }
-    }
-
-    void getDeviceIdentifier(const tSSGUID& device, tWideString& identifier, tStatus2& status) const override
-    {
-        const tObjects objects = store->snapshot();
-        if (const tStoredObject* object = findByID(objects, device, status)) {
-            deliver(object->name, identifier, status);
-        }
-    }
-};
 
 tURL::tURL(const tWideString& location, tStatus2& status)
 {
@@ -77,25 +55,12 @@ void tStorageSessionBuilderAndBroker::releaseSession(iStorageSession* session, t
     nVDDPAI100::releaseSession(session, status);
 }
 
-struct tPropertyBag::tContents : tPlatformAllocated {
-    tStoredObject object;
-};
-
 tPropertyBag::tPropertyBag() : contents(new tContents) {}
 
 tPropertyBag::~tPropertyBag()
 {
     delete contents;
 }
-
-/// A reader has one unless the status that it was made with holds an error. It keeps the store alive.
-struct tStorageSessionReaderWithLock::tView : tPlatformAllocated {
-    explicit tView(std::shared_ptr<tStore> viewed) : store(std::move(viewed)), objects(store->snapshot()) {}
-
-    std::shared_ptr<tStore> store;
-    tObjects objects;
-    bool isWriter = false;
-};
 
 tStorageSessionReaderWithLock::tStorageSessionReaderWithLock(iStorageSession* session, tStatus2& status)
 {
@@ -243,6 +208,46 @@ void releaseSession(iStorageSession* session, tStatus2& status)
     if (status.isNotFatal()) {
         delete session;
         enter(status);
+    }
+}
+
+nVDMS100::tStorageSessionWriterWithLock* beginWriteOperation(iStorageSession* session, tStatus2& status)
+{
+    if (!enter(status) || !expect(session != nullptr, kErrorUnknownObject, status)) {
+        return nullptr;
+    }
+    auto* writer = new nVDMS100::tStorageSessionWriterWithLock(session, status);
+    if (status.isFatal()) {
+        delete writer;
+        return nullptr;
+    }
+    return writer;
+}
+
+void endWriteOperation(nVDMS100::tStorageSessionWriterWithLock* writer, tStatus2& status)
+{
+    if (enter(status) && expect(writer != nullptr, kErrorUnknownObject, status)) {
+        delete writer;
+    }
+}
+
+nVDMS100::tStorageSessionReaderWithLock* beginReadOperation(iStorageSession* session, tStatus2& status)
+{
+    if (!enter(status) || !expect(session != nullptr, kErrorUnknownObject, status)) {
+        return nullptr;
+    }
+    auto* reader = new nVDMS100::tStorageSessionReaderWithLock(session, status);
+    if (status.isFatal()) {
+        delete reader;
+        return nullptr;
+    }
+    return reader;
+}
+
+void endReadOperation(nVDMS100::tStorageSessionReaderWithLock* reader, tStatus2& status)
+{
+    if (enter(status) && expect(reader != nullptr, kErrorUnknownObject, status)) {
+        delete reader;
     }
 }
 

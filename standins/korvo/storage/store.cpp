@@ -80,6 +80,13 @@ void tStore::publish(tObjects objects)
 {
     const std::lock_guard guard(_mutex);
     _objects = std::move(objects);
+    ++_changeNumber;
+}
+
+uint64_t tStore::changeNumber()
+{
+    const std::lock_guard guard(_mutex);
+    return _changeNumber;
 }
 
 std::shared_ptr<tStore> openStore(std::u16string_view location, tStatus2& status)
@@ -160,6 +167,14 @@ std::string describeStore(const std::string& location)
 {
     tStatus2 status;
     return describeChildren(openStore(toUtf16(location), status)->snapshot(), {}, 0);
+}
+
+std::string storedGuid(const std::string& location, const std::string& name)
+{
+    tStatus2 status;
+    const tObjects objects = openStore(toUtf16(location), status)->snapshot();
+    const auto found = std::ranges::find(objects, toUtf16(name), &tStoredObject::name);
+    return found == objects.end() ? "" : describe(found->id);
 }
 
 } // namespace nStandIn::korvo

@@ -36,6 +36,9 @@ struct tStoredObject {
     tSSGUID parent{}; ///< all zero at the top
     std::vector<tSSGUID> dependencies;
     std::map<uint32_t, tStoredValue> attributes;
+    /// The class of device or module that the object is, if any.
+    tSSGUID classID{};
+    bool isSimulated = false;
 };
 
 /// In the order in which they were added.
@@ -47,13 +50,17 @@ public:
     explicit tStore(tObjects objects) : _objects(std::move(objects)) {}
 
     tObjects snapshot();
+    /// Counts as a change.
     void publish(tObjects objects);
+    /// The number of the last change, from 0.
+    uint64_t changeNumber();
 
     std::atomic<bool> hasWriter = false;
 
 private:
     std::mutex _mutex;
     tObjects _objects;
+    uint64_t _changeNumber = 0;
 };
 
 constexpr std::u16string_view kInMemoryMark = u":INMEMORY=";

@@ -1,5 +1,6 @@
 #include "standins/korvo/framework.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 
@@ -110,6 +111,35 @@ int32_t tSSGUID::generateGUID()
     static std::atomic<uint32_t> made = 0;
     *this = {++made, 0xA1B2, 0xC3D4, {1, 2, 3, 4, 5, 6, 7, 8}};
     return theJournal.record(__func__);
+}
+
+/// Exactly "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx" in hexadecimal digits of either case; anything else is -52005.
+void tSSGUID::_fromString(const char* text, int32_t* code)
+{
+    if (*code < 0) {
+        return;
+    }
+    const std::string_view view(text);
+    const auto isDigit = [&](size_t index) { return std::isxdigit(static_cast<unsigned char>(view[index])) != 0; };
+    bool isValid = view.size() == 36;
+    for (size_t index = 0; isValid && index < view.size(); ++index) {
+        isValid = index == 8 || index == 13 || index == 18 || index == 23 ? view[index] == '-' : isDigit(index);
+    }
+    const int32_t scripted = theJournal.record(__func__, view);
+    if (scripted != 0 || !isValid) {
+        *code = scripted != 0 ? scripted : -52005;
+        return;
+    }
+    const auto read = [&]<class T>(T& field, size_t index) {
+        std::from_chars(view.data() + index, view.data() + index + 2 * sizeof(T), field, 16);
+    };
+    read(data1, 0);
+    read(data2, 9);
+    read(data3, 14);
+    constexpr size_t kBytes[8] = {19, 21, 24, 26, 28, 30, 32, 34};
+    for (size_t index = 0; index < 8; ++index) {
+        read(data4[index], kBytes[index]);
+    }
 }
 
 namespace nVDMDBG100 {

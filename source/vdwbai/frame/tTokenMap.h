@@ -8,11 +8,20 @@
 
 namespace nVDWBAI100 {
 
-/// 32-bit tokens from First to Last for objects that the map does not own. The caller supplies the lock.
+/// Tokens that a map never hands out, from First to Last.
+struct tTokenRange {
+    uint32_t first = 1;
+    uint32_t last = 0;
+
+    constexpr bool contains(uint32_t token) const { return first <= token && token <= last; }
+};
+
+/// 32-bit tokens from First to Last, less those in Reserved, for objects that the map does not own. The caller
+/// supplies the lock.
 ///
 /// Tokens count upwards. Once they have wrapped, one that was freed lately is passed over, so that a caller who still
 /// holds it is refused rather than given another object. Its failures are bare codes.
-template <class Object, uint32_t First, uint32_t Last>
+template <class Object, uint32_t First, uint32_t Last, tTokenRange Reserved = tTokenRange{}>
 class tTokenMap {
 public:
     static constexpr uint32_t kInvalidToken = Last + 1;
@@ -37,6 +46,9 @@ public:
         std::rotate(_entries.begin() + place, _entries.end() - 1, _entries.end());
         return token;
     }
+
+    /// NULL when the token is not live.
+    Object* find(uint32_t token) { return isLive(token) ? lowerBound(token)->object : nullptr; }
 
     Object* lookupToken(uint32_t token, tStatus2& status)
     {
@@ -83,7 +95,7 @@ private:
     {
         for (uint32_t tried = 0; tried <= Last - First; ++tried) {
             const uint32_t token = _nextToken;
-            const bool isFree = !isLive(token) && !isResting(token);
+            const bool isFree = !isLive(token) && !isResting(token) && !Reserved.contains(token);
             _nextToken = token == Last ? First : token + 1;
             _hasWrapped |= token == Last;
             if (isFree) {

@@ -1,0 +1,119 @@
+#include "storage/arguments.h"
+
+#include "frame/language/tStatusWatcher.h"
+#include "frame/text/nParseUtilities.h"
+
+#include <bit>
+
+namespace nVDWBAI100 {
+
+void guidToHostString(const tSSGUID& guid, HostStringHandle handle, tStatus2& status)
+{
+    char text[kGuidTextSize];
+    int32_t code = status.getCode();
+    formatGuidString(guid, text, &code);
+    tOutputHandle output(handle);
+    (void)copyBytesToHostString(text, output.variable(), tStatusScope(status));
+}
+
+tSSGUID GuidText::toFramework(tStatus2& status) const
+{
+    tString bytes;
+    convertHostStringToStdString(text, bytes, tStatusScope(status));
+    // The parser is asked whatever the status holds, and keeps an error that is there.
+    tSSGUID guid{};
+    int32_t code = status.getCode();
+    guid._fromString(bytes.c_str(), &code);
+    setBareCode(status, code);
+    return guid;
+}
+
+tWideString NameText::toFramework(tStatus2& status) const
+{
+    tWideString name;
+    convertHostStringToWideWithStatus(text, name, status);
+    return name;
+}
+
+tVector<tWideString> TextsIn::toFramework(tStatus2& status) const
+{
+    tVector<tWideString> texts;
+    convertHostStringArrayToWideVectorWithStatus(handleIn(variable), texts, status);
+    return texts;
+}
+
+tSSTimeAbsolute TimeIn::toFramework(tStatus2& status) const
+{
+    return requirePointer(pointer, status) ? std::bit_cast<tSSTimeAbsolute>(*pointer) : tSSTimeAbsolute{};
+}
+
+const tStorageSessionReaderWithLock& Destination::toFramework(tStatus2& status)
+{
+    _accessor.emplace(_token, status);
+    // Not called unless there is a reader.
+    return *_accessor->get();
+}
+
+tSSTimeAbsolute& TimeOut::toFramework(tStatus2& status)
+{
+    requirePointer(pointer, status);
+    return value;
+}
+
+void TimeOut::writeBack(tStatus2& /*status*/) const
+{
+    if (pointer) {
+        *pointer = std::bit_cast<HostTimeStamp>(value);
+    }
+}
+
+void TextOut::writeBack(tStatus2& status) const
+{
+    if (status.isNotFatal()) {
+        tStringOutput(handle).write(value, status);
+    }
+}
+
+void GuidOut::writeBack(tStatus2& status) const
+{
+    if (status.isNotFatal() && (!unlessZero || *unlessZero != 0)) {
+        guidToHostString(value, handle, status);
+    }
+}
+
+void GuidsOut::writeBack(tStatus2& status) const
+{
+    if (status.isFatal()) {
+        return;
+    }
+    tVector<tString> texts;
+    if (!require(texts.resize(values.size()), kErrorMemoryFull, status, where)) {
+        return;
+    }
+    int32_t code = 0;
+    for (size_t index = 0; index < values.size(); ++index) {
+        char text[kGuidTextSize];
+        formatGuidString(values[index], text, &code);
+        if (!require(texts[index].assign(text), kErrorMemoryFull, status, where)) {
+            return;
+        }
+    }
+    convertStringVectorToHostStringArray(texts, variable, tStatusScope(status));
+}
+
+void TextsOut::writeBack(tStatus2& status) const
+{
+    if (status.isNotFatal()) {
+        convertWideVectorToHostStringArray(values, variable, tStatusScope(status));
+    }
+}
+
+void Reason::afterAccess()
+{
+    if (reason.isFatal()) {
+        tOutputHandle output(handle);
+        reportStatusToHost(reason, nullptr, nullptr, output.variable());
+    }
+}
+
+} // namespace nVDWBAI100

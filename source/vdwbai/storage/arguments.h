@@ -1,0 +1,212 @@
+// The arguments of the storage exports, each wrapped once. A wrapper may take these steps, which the roads of
+// `road.h` call in this order:
+//
+//   toFramework(tStatus2&)   what the framework is given: a value, or a variable of the wrapper's own;
+//   obtained()               whether the call can be made at all (a destination's reader);
+//   writeBack(tStatus2&)     hands the caller what the framework left, once the call was made;
+//   endAccess()              gives back what it took, before the call's own reader or writer is given back;
+//   afterAccess()            writes what must wait until no manager's lock is held.
+//
+// A number, storage class or attribute ID passes as it is, unwrapped. Nothing here is traced.
+#pragma once
+
+#include "frame/host/nWBConvert/arrays.h"
+#include "frame/host/nWBConvert/strings.h"
+#include "storage/tStorageSessionReaderAccessor.h"
+
+#include <optional>
+
+namespace nVDWBAI100 {
+
+/// Writes the GUID's text into the handle itself; a NULL handle gets one that lives as long as the call.
+void guidToHostString(const tSSGUID& guid, HostStringHandle handle, tStatus2& status);
+
+// Inputs.
+
+/// An object, as the text of its GUID.
+struct GuidText {
+    HostStringInput text;
+
+    tSSGUID toFramework(tStatus2& status) const;
+};
+
+/// A name or another text, as it stands.
+struct NameText {
+    HostStringInput text;
+
+    tWideString toFramework(tStatus2& status) const;
+};
+
+/// The numbers in the array that the caller's variable holds.
+template <class T>
+struct NumbersIn {
+    const HostArrayHandle<T>* variable;
+
+    tVector<T> toFramework(tStatus2& status) const
+    {
+        tVector<T> values;
+        convertHostArrayToVectorWithStatus<T>(handleIn(variable), values, status);
+        return values;
+    }
+};
+
+/// The texts in the array that the caller's variable holds.
+struct TextsIn {
+    const HostStringArrayHandle* variable;
+
+    tVector<tWideString> toFramework(tStatus2& status) const;
+};
+
+/// A moment in the caller's variable.
+struct TimeIn {
+    const HostTimeStamp* pointer;
+
+    tSSTimeAbsolute toFramework(tStatus2& status) const;
+};
+
+/// The reader of a second token, for a call that relates two sessions.
+class Destination {
+public:
+    explicit Destination(uint32_t token) : _token(token) {}
+
+    const tStorageSessionReaderWithLock& toFramework(tStatus2& status);
+    bool obtained() const { return _accessor && _accessor->get(); }
+    void endAccess() { _accessor.reset(); }
+
+private:
+    uint32_t _token;
+    std::optional<tStorageSessionReaderAccessor> _accessor;
+};
+
+// Outputs that the framework fills. A scalar reaches the caller whenever the call was made, whatever its status; a
+// text, list or array only while the status holds no error.
+
+/// A number that the framework writes into a variable of its own.
+template <class T>
+struct Filled {
+    T* pointer;
+    T value{};
+
+    T& toFramework(tStatus2& status)
+    {
+        requirePointer(pointer, status);
+        return value;
+    }
+    void writeBack(tStatus2& /*status*/) const
+    {
+        if (pointer) {
+            *pointer = value;
+        }
+    }
+};
+template <class T>
+Filled(T*) -> Filled<T>;
+
+/// A moment, copied into the caller's 16 bytes.
+struct TimeOut {
+    HostTimeStamp* pointer;
+    tSSTimeAbsolute value{};
+
+    tSSTimeAbsolute& toFramework(tStatus2& status);
+    void writeBack(tStatus2& status) const;
+};
+
+/// A text written into the caller's handle itself.
+struct TextOut {
+    HostStringHandle handle;
+    tWideString value;
+
+    tWideString& toFramework(tStatus2& /*status*/) { return value; }
+    void writeBack(tStatus2& status) const;
+};
+
+/// A GUID written as its text into the caller's handle itself; with `unlessZero`, only when that is not 0 by then.
+struct GuidOut {
+    HostStringHandle handle;
+    const uint32_t* unlessZero = nullptr;
+    tSSGUID value{};
+
+    tSSGUID& toFramework(tStatus2& /*status*/) { return value; }
+    void writeBack(tStatus2& status) const;
+};
+
+/// GUIDs, as a new array of their texts in the caller's variable.
+struct GuidsOut {
+    HostStringArrayHandle* variable;
+    tWhere where = tWhere::current();
+    tVector<tSSGUID> values;
+
+    tVector<tSSGUID>& toFramework(tStatus2& /*status*/) { return values; }
+    void writeBack(tStatus2& status) const;
+};
+
+/// Texts, as a new array in the caller's variable.
+struct TextsOut {
+    HostStringArrayHandle* variable;
+    tVector<tWideString> values;
+
+    tVector<tWideString>& toFramework(tStatus2& /*status*/) { return values; }
+    void writeBack(tStatus2& status) const;
+};
+
+/// Numbers, as the caller's array resized to hold them as HostElement.
+template <class T, class HostElement = T>
+struct NumbersOut {
+    HostArrayHandle<HostElement>* variable;
+    tVector<T> values;
+
+    tVector<T>& toFramework(tStatus2& status)
+    {
+        requirePointer(variable, status);
+        return values;
+    }
+    void writeBack(tStatus2& status) const
+    {
+        if (status.isNotFatal()) {
+            convertVectorToHostArray(values, variable, tStatusScope(status));
+        }
+    }
+};
+
+/// What the framework finds wrong with an object. Its text goes to the caller's handle when it is an error; it never
+/// becomes the call's status.
+struct Reason {
+    HostStringHandle handle;
+    tStatus2 reason;
+
+    tStatus2& toFramework(tStatus2& /*status*/) { return reason; }
+    void afterAccess();
+};
+
+// Where what the framework returns goes. It is given first, before the function.
+
+/// A number, into the caller's variable.
+template <class T>
+struct Answer {
+    T* pointer;
+
+    void check(tStatus2& status) const { requirePointer(pointer, status); }
+    void receive(T value, tStatus2& /*status*/) const
+    {
+        if (pointer) {
+            *pointer = value;
+        }
+    }
+};
+template <class T>
+Answer(T*) -> Answer<T>;
+
+/// A new object's GUID, as its text into the caller's handle itself, once the call has ended well.
+struct NewGuid {
+    HostStringHandle handle;
+
+    void check(tStatus2& /*status*/) const {}
+    void receive(const tSSGUID& guid, tStatus2& status) const
+    {
+        if (status.isNotFatal()) {
+            guidToHostString(guid, handle, status);
+        }
+    }
+};
+
+} // namespace nVDWBAI100
