@@ -138,8 +138,8 @@ int32_t KrvSaveTaskToIniString(const HostApplicationRef* application, tTask* tas
 int32_t KrvDeleteTaskConfig(HostStringInput taskName, HostStringHandle errorText);
 int32_t KrvDeleteTaskConfig120(HostStringInput taskName, HostStringInput targetMachine, HostStringHandle errorText);
 int32_t KrvDeleteChannelConfig(HostStringInput taskName, HostStringInput channelName, HostStringHandle errorText);
-int32_t KrvDeleteChannelConfig120(HostStringInput taskName, HostStringInput channelName,
-                                  HostStringInput targetMachine, HostStringHandle errorText);
+int32_t KrvDeleteChannelConfig120(HostStringInput taskName, HostStringInput channelName, HostStringInput targetMachine,
+                                  HostStringHandle errorText);
 
 /// Untraced. The four names go to the framework in this order.
 int32_t KrvCloneGlobalChannel(HostStringInput first, HostStringInput second, HostStringInput third,
@@ -180,7 +180,6 @@ int32_t KrvStartNewFile1620(tTask* task, HostStringInput filePath, HostStringHan
 
 /// Sizes in samples per channel.
 int32_t KrvInputBufferConfig(tTask* task, uint32_t bufferSize, HostStringHandle errorText);
-int32_t KrvOutputBufferConfig(tTask* task, uint32_t bufferSize, HostStringInput bufferName,
-                              HostStringHandle errorText);
+int32_t KrvOutputBufferConfig(tTask* task, uint32_t bufferSize, HostStringInput bufferName, HostStringHandle errorText);
 }
 } // namespace nVDWBAI100

@@ -29,8 +29,9 @@ std::u16string plain(const tWideString& value)
 
 std::u16string physicalChannelOf(const tChannel& channel)
 {
-    const auto* physical = nVDORB100::classCast<nVDMEL200::tAttribute<tWideString, nVDMEL200::tChannelNameAttributeSerializationStrategy>>(
-        channel.attributes->find(kPhysicalChannelNameAttribute));
+    const auto* physical =
+        nVDORB100::classCast<nVDMEL200::tAttribute<tWideString, nVDMEL200::tChannelNameAttributeSerializationStrategy>>(
+            channel.attributes->find(kPhysicalChannelNameAttribute));
     return physical ? plain(physical->actualValue) : u"";
 }
 
@@ -137,8 +138,8 @@ void describeTask(const tSimulatedTask& task, const tWideString& name, tWideStri
 {
     std::string description = describe(tStorageClass::kTask) + ' ' + toUtf8(name.empty() ? task.name : plain(name));
     for (const tChannel& channel : task.channels) {
-        description += "\n " + describe(kChannelClass) + ' ' + toUtf8(channel.name) + ';' +
-                       toUtf8(physicalChannelOf(channel));
+        description +=
+            "\n " + describe(kChannelClass) + ' ' + toUtf8(channel.name) + ';' + toUtf8(physicalChannelOf(channel));
     }
     deliver(toUtf16(description + '\n'), definition, status);
 }
@@ -194,9 +195,8 @@ void KAPISaveChannel(tTask* task, const tWideString& channel, const tWideString&
     if (!use) {
         return;
     }
-    const auto found = std::ranges::find_if(use->channels, [&](const tChannel& own) {
-        return isSameName(own.name, channel.view());
-    });
+    const auto found =
+        std::ranges::find_if(use->channels, [&](const tChannel& own) { return isSameName(own.name, channel.view()); });
     if (found == use->channels.end()) {
         reportName(status, kErrorUnknownChannel, channel.view());
         return;

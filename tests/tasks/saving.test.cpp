@@ -13,9 +13,9 @@ class Saving : public TaskTest {
 protected:
     Saving()
     {
-        EXPECT_EQ(KrvCreateAIVoltageChan(nullptr, refnum, "Dev1/in0:1"_h, "ai"_h, {}, -10, 10, {}, nullptr, nullptr,
-                                         nullptr),
-                  0);
+        EXPECT_EQ(
+            KrvCreateAIVoltageChan(nullptr, refnum, "Dev1/in0:1"_h, "ai"_h, {}, -10, 10, {}, nullptr, nullptr, nullptr),
+            0);
         watch();
     }
 
@@ -41,7 +41,8 @@ TEST_F(Saving, EachSaveIntoTheStoreTracesPassesAndKeepsWhatItSaved)
          R"(KAPISaveTask(locked task, "A", "", 0, 1, 1, 0))",
          R"(, saveAs:110=" A ", saveGlobalChannels:21/4=1, overwriteMode:21/4=0)"},
         // The flag of global channels changes nothing.
-        {[&] { return KrvSaveTaskConfig(task, "A"_h, 0, 3, error); }, "KrvSaveTaskConfig", R"(KAPISaveTask(locked task, "A", "", 3, 1, 1, 0))",
+        {[&] { return KrvSaveTaskConfig(task, "A"_h, 0, 3, error); }, "KrvSaveTaskConfig",
+         R"(KAPISaveTask(locked task, "A", "", 3, 1, 1, 0))",
          R"(, saveAs:110="A", saveGlobalChannels:21/4=0, overwriteMode:21/4=3)"},
         {[&] { return KrvSaveChannelConfig(task, " ai1 "_h, " G "_h, 1, 0, error); }, "KrvSaveChannelConfig",
          R"(KAPISaveChannel(locked task, "ai1", "G", "", 0, 1, 1, 0))",
@@ -63,8 +64,8 @@ TEST_F(Saving, EachSaveIntoTheStoreTracesPassesAndKeepsWhatItSaved)
         EXPECT_EQ(tracedCall(), tracedOnTask(traceName) + trace + ")" + kTracedSuccess);
     }
     EXPECT_EQ(error.text(), "old");
-    EXPECT_EQ(korvo::describeStore(""), "2 Dev1\n14796 A\n" + kSavedChannels + "1 G;Dev1/in1\n14796 B\n" +
-                                            kSavedChannels + "1 ai0;Dev1/in0\n");
+    EXPECT_EQ(korvo::describeStore(""),
+              "2 Dev1\n14796 A\n" + kSavedChannels + "1 G;Dev1/in1\n14796 B\n" + kSavedChannels + "1 ai0;Dev1/in0\n");
 
     // What was saved is found by the saved-object accessors and by task creation.
     const tConfigSession store{korvo::openConfigSession("")};
@@ -90,7 +91,8 @@ TEST_F(Saving, ThatFailsExplainsItWithTheTaskOrWithout)
     // A saved name gives way only to an overwrite.
     EXPECT_EQ(KrvSaveTask(task, "A"_h, "me"_h, 0, 1, 1, 0, error), -200077);
     EXPECT_THAT(error.text(), AllOf(StartsWith("Error -200077"), Not(HasSubstr("Task:"))));
-    EXPECT_THAT(tracedCall(), AllOf(HasSubstr("extendedErrorInfoForPeek:110=\"Error -200077"), Not(HasSubstr("Task:"))));
+    EXPECT_THAT(tracedCall(),
+                AllOf(HasSubstr("extendedErrorInfoForPeek:110=\"Error -200077"), Not(HasSubstr("Task:"))));
     EXPECT_EQ(KrvSaveTaskConfig(task, "A"_h, 0, 0, error), -200077);
     EXPECT_THAT(error.text(), HasSubstr("Task: T"));
     EXPECT_EQ(KrvSaveTask(task, "A"_h, "you"_h, 1, 1, 1, 0, error), 0);
@@ -135,10 +137,11 @@ TEST_F(Saving, ToATextTakesTheStoreOfTheApplicationOrOfApplication0)
     EXPECT_EQ(KrvSaveTaskToString(nullptr, task, "b"_h, {}, text, error), 0);
     EXPECT_EQ(KrvSaveTaskToIniString(&kApplication, task, "c"_h, text, error), 0);
     EXPECT_EQ(KrvSaveTaskToIniString(nullptr, task, "d"_h, text, error), 0);
-    EXPECT_THAT(korvo::journal().take("KAPI"), ElementsAre(R"(KAPISaveTaskToString(locked task, "seven", "a", 0))",
-                                                           R"(KAPISaveTaskToString(locked task, "zero", "b", 0))",
-                                                           R"(KAPISaveTaskToUTF8INIString(locked task, "seven", "c", 0))",
-                                                           R"(KAPISaveTaskToUTF8INIString(locked task, "zero", "d", 0))"));
+    EXPECT_THAT(korvo::journal().take("KAPI"),
+                ElementsAre(R"(KAPISaveTaskToString(locked task, "seven", "a", 0))",
+                            R"(KAPISaveTaskToString(locked task, "zero", "b", 0))",
+                            R"(KAPISaveTaskToUTF8INIString(locked task, "seven", "c", 0))",
+                            R"(KAPISaveTaskToUTF8INIString(locked task, "zero", "d", 0))"));
 }
 
 TEST_F(Saving, ToATextThatFailsEmptiesTheTextOfOneAndLeavesTheOther)
@@ -164,9 +167,9 @@ TEST_F(Saving, ToATextThatFailsEmptiesTheTextOfOneAndLeavesTheOther)
         EXPECT_EQ(stringOut.text(), text);
         EXPECT_EQ(iniOut.text(), iniText);
         for (const auto& [code, errorText] : {std::pair(stringCode, &stringError), std::pair(iniCode, &iniError)}) {
-            EXPECT_THAT(errorText->text(), code == 0 ? testing::Matcher<std::string>("old")
-                                                     : AllOf(StartsWith("Error " + describe(code)),
-                                                             Not(HasSubstr("Task:"))));
+            EXPECT_THAT(errorText->text(), code == 0
+                                               ? testing::Matcher<std::string>("old")
+                                               : AllOf(StartsWith("Error " + describe(code)), Not(HasSubstr("Task:"))));
         }
         korvo::journal().script(failure, 0);
     }
@@ -186,9 +189,9 @@ TEST_F(Saving, DeletesTakeOutATaskOrAChannelHereOrOnATarget)
                                 kTracedSuccess);
     EXPECT_EQ(KrvDeleteTaskConfig120("S"_h, "lab"_h, error), 0);
     EXPECT_EQ(tracedCall(), R"(KrvDeleteTaskConfig120(taskName:110="S", targetMachine:110="lab"))" + kTracedSuccess);
-    EXPECT_THAT(korvo::journal().take("KAPI"), ElementsAre(R"(KAPIDeleteChannelConfig("S", "c"))",
-                                                           R"(KAPIDeleteChannelConfig("", "G", "lab"))",
-                                                           R"(KAPIDeleteTaskConfig("S", "lab"))"));
+    EXPECT_THAT(korvo::journal().take("KAPI"),
+                ElementsAre(R"(KAPIDeleteChannelConfig("S", "c"))", R"(KAPIDeleteChannelConfig("", "G", "lab"))",
+                            R"(KAPIDeleteTaskConfig("S", "lab"))"));
     EXPECT_EQ(korvo::describeStore(""), "2 Dev1\n14796 S\n 1 d;Dev1/in1\n1 G;Dev1/in2\n");
     EXPECT_EQ(korvo::describeStore("lab"), "");
     EXPECT_EQ(error.text(), "old");
@@ -199,7 +202,8 @@ TEST_F(Saving, DeletesTakeOutATaskOrAChannelHereOrOnATarget)
 
     EXPECT_EQ(KrvDeleteTaskConfig("S"_h, error), kUnknownObject);
     EXPECT_THAT(error.text(), StartsWith("Error " + describe(kUnknownObject)));
-    EXPECT_THAT(tracedCall(), StartsWith(R"(KrvDeleteTaskConfig(taskName:110="S") -> (extendedErrorInfoForPeek:110="Error)"));
+    EXPECT_THAT(tracedCall(),
+                StartsWith(R"(KrvDeleteTaskConfig(taskName:110="S") -> (extendedErrorInfoForPeek:110="Error)"));
     EXPECT_EQ(KrvDeleteChannelConfig("S"_h, "d"_h, error), kUnknownObject);
     EXPECT_EQ(KrvDeleteChannelConfig(""_h, "d"_h, error), kUnknownObject);
 }

@@ -7,6 +7,12 @@ namespace {
 
 constexpr uint32_t kStartNewFile = 0x2FEA;
 
+/// State, desired and actual value.
+std::string fieldsOf(const nVDMEL200::tAttributeOf<uint32_t>& attribute)
+{
+    return describe(attribute.state) + ' ' + describe(attribute.desiredValue) + ' ' + describe(attribute.actualValue);
+}
+
 /// Refuses every change.
 struct BlockingValidator final : nVDMEL200::iStateValidator {
     uint32_t isChangeBlocked(tStatus2& /*status*/) override { return 1; }
@@ -15,15 +21,6 @@ struct BlockingValidator final : nVDMEL200::iStateValidator {
 class Setup : public TaskTest {
 protected:
     Setup() { watch(); }
-
-    nVDMEL200::tAttributeOf<uint32_t>& newFile() const { return attributeOf<uint32_t>(task, kStartNewFile); }
-
-    /// State, desired and actual value.
-    std::string newFileFields() const
-    {
-        return describe(newFile().state) + ' ' + describe(newFile().desiredValue) + ' ' +
-               describe(newFile().actualValue);
-    }
 
     /// What the framework was asked, beyond the name of the task for the trace.
     static std::vector<std::string> frameworkCalls()
@@ -63,12 +60,11 @@ TEST_F(Setup, ExpirationStatesReachTheFrameworkTogetherOrNotAtAll)
     const HostTexts channels(names);
     const HostNumbers<double> outputValues(values);
     const HostNumbers<tWatchdogAOExpirState> outputStates(states);
-    EXPECT_EQ(KrvCfgWatchdogAOExpirStates(task, channels.variable(), outputValues.variable(), outputStates.variable(),
-                                          error),
-              0);
-    EXPECT_THAT(korvo::journal().take("Cfg"),
-                ElementsAre("CfgWatchdogAOExpirStates(task, " + describe(names) + ", " + describe(values) + ", " +
-                            describe(states) + ")"));
+    EXPECT_EQ(
+        KrvCfgWatchdogAOExpirStates(task, channels.variable(), outputValues.variable(), outputStates.variable(), error),
+        0);
+    EXPECT_THAT(korvo::journal().take("Cfg"), ElementsAre("CfgWatchdogAOExpirStates(task, " + describe(names) + ", " +
+                                                          describe(values) + ", " + describe(states) + ")"));
     EXPECT_EQ(tracedCall(), tracedOnTask("KrvCfgWatchdogAOExpirStates") +
                                 R"(, aoExpirChans.size:3=10, aoExpirChans[0]:110="c0", aoExpirChans[1]:110="c1", )"
                                 R"(aoExpirChans[2]:110="c2", aoExpirChans[3]:110="c3", aoExpirChans[4]:110="c4", )"
@@ -114,7 +110,7 @@ TEST_F(Setup, StartingANewFileCommitsOneEveryTime)
         EXPECT_EQ(frameworkCalls(), std::vector<std::string>({"getReadAttributePtr(locked task, 12266)",
                                                               "commit(12266)", "setAttributeStateNotVerified()"}));
         EXPECT_EQ(tracedCall(), tracedOnTask("KrvStartNewFile") + ")" + kTracedSuccess);
-        EXPECT_EQ(newFileFields(), "1 1 1");
+        EXPECT_EQ(fieldsOf(attributeOf<uint32_t>(task, kStartNewFile)), "1 1 1");
     }
     EXPECT_EQ(error.text(), "old");
 }
@@ -129,16 +125,20 @@ TEST_F(Setup, StartingANewFileFollowsTheRuleOfSettingAnAttribute)
         std::string fields;
         bool marks;
     } cases[] = {
-        {"held without a commit", [](auto& attribute) {
+        {"held without a commit",
+         [](auto& attribute) {
              attribute.committalStrategy = nullptr;
              attribute.state = nVDMEL200::tValueState::kSetByUser;
              attribute.desiredValue = 1;
-         }, 0, "1 1 0", false},
+         },
+         0, "1 1 0", false},
         {"set without a commit", [](auto& attribute) { attribute.committalStrategy = nullptr; }, 0, "1 1 1", true},
-        {"blocked without a commit", [&](auto& attribute) {
+        {"blocked without a commit",
+         [&](auto& attribute) {
              attribute.committalStrategy = nullptr;
              attribute.stateValidator = &blocking;
-         }, -200557, "0 0 0", false},
+         },
+         -200557, "0 0 0", false},
         // A block does not hold against a commit.
         {"blocked with a commit", [&](auto& attribute) { attribute.stateValidator = &blocking; }, 0, "1 1 1", true},
         {"failing its commit", [](auto&) { korvo::journal().script("commit", -3); }, -3, "0 0 0", false},
@@ -153,9 +153,7 @@ TEST_F(Setup, StartingANewFileFollowsTheRuleOfSettingAnAttribute)
         korvo::journal().take();
         const HostText caseError("old");
         EXPECT_EQ(KrvStartNewFile(target, caseError), code);
-        EXPECT_EQ(describe(attribute.state) + ' ' + describe(attribute.desiredValue) + ' ' +
-                      describe(attribute.actualValue),
-                  fields);
+        EXPECT_EQ(fieldsOf(attribute), fields);
         EXPECT_THAT(korvo::journal().take("set"), SizeIs(marks ? 1 : 0));
         EXPECT_THAT(caseError.text(),
                     code == 0 ? testing::Matcher<std::string>("old") : StartsWith("Error " + describe(code)));

@@ -53,8 +53,8 @@ using tSaveToText = void(const tURL&, tTask*, const tWideString&, tURL::tFileFor
 /// Untraced, and under the task's lock from start to end. The store's location decides nothing but what the framework
 /// makes of it.
 template <tWhenSaveFails kWhenFails>
-int32_t saveToText(const HostApplicationRef* application, tTask* task, HostStringInput name,
-                   tURL::tFileFormat format, HostStringHandle text, HostStringHandle errorText, tSaveToText& save)
+int32_t saveToText(const HostApplicationRef* application, tTask* task, HostStringInput name, tURL::tFileFormat format,
+                   HostStringHandle text, HostStringHandle errorText, tSaveToText& save)
 {
     tEntryCall call(kUntraced, task, errorText, kWithoutTaskName);
     tWideString saved;
@@ -162,11 +162,12 @@ int32_t KrvDeleteChannelConfig(HostStringInput taskName, HostStringInput channel
                            Text{"channelName", channelName, kFiltered});
 }
 
-int32_t KrvDeleteChannelConfig120(HostStringInput taskName, HostStringInput channelName,
-                                  HostStringInput targetMachine, HostStringHandle errorText)
+int32_t KrvDeleteChannelConfig120(HostStringInput taskName, HostStringInput channelName, HostStringInput targetMachine,
+                                  HostStringHandle errorText)
 {
     return callWithoutTask(__func__, errorText, deleteChannel, Text{"taskName", taskName, kFiltered},
-                           Text{"channelName", channelName, kFiltered}, Text{"targetMachine", targetMachine, kFiltered});
+                           Text{"channelName", channelName, kFiltered},
+                           Text{"targetMachine", targetMachine, kFiltered});
 }
 
 int32_t KrvCloneGlobalChannel(HostStringInput first, HostStringInput second, HostStringInput third,

@@ -84,9 +84,9 @@ int32_t KrvCfgWatchdogAOExpirStates(tTask* task, const HostStringArrayInput* aoE
                                     const HostArrayInput<tWatchdogAOExpirState>* aoExpirStates,
                                     HostStringHandle errorText)
 {
-    return configureExpiration(__func__, task, errorText, CfgWatchdogAOExpirStates,
-                               {"aoExpirChans", handleIn(aoExpirChans)}, ExpirationArray("aoExpirValues", aoExpirValues),
-                               ExpirationArray("aoExpirStates", aoExpirStates));
+    return configureExpiration(
+        __func__, task, errorText, CfgWatchdogAOExpirStates, {"aoExpirChans", handleIn(aoExpirChans)},
+        ExpirationArray("aoExpirValues", aoExpirValues), ExpirationArray("aoExpirStates", aoExpirStates));
 }
 
 int32_t KrvCfgWatchdogCOExpirStates(tTask* task, const HostStringArrayInput* coExpirChans,
@@ -94,14 +94,16 @@ int32_t KrvCfgWatchdogCOExpirStates(tTask* task, const HostStringArrayInput* coE
                                     HostStringHandle errorText)
 {
     return configureExpiration(__func__, task, errorText, CfgWatchdogCOExpirStates,
-                               {"coExpirChans", handleIn(coExpirChans)}, ExpirationArray("coExpirStates", coExpirStates));
+                               {"coExpirChans", handleIn(coExpirChans)},
+                               ExpirationArray("coExpirStates", coExpirStates));
 }
 
 int32_t KrvCfgWatchdogDOExpirStates(tTask* task, const HostStringArrayInput* doExpirChans,
                                     const HostArrayInput<tLevel>* doExpirStates, HostStringHandle errorText)
 {
     return configureExpiration(__func__, task, errorText, CfgWatchdogDOExpirStates,
-                               {"doExpirChans", handleIn(doExpirChans)}, ExpirationArray("doExpirStates", doExpirStates));
+                               {"doExpirChans", handleIn(doExpirChans)},
+                               ExpirationArray("doExpirStates", doExpirStates));
 }
 
 int32_t KrvConfigureLogging(tTask* task, HostStringInput filePath, tLoggingMode loggingMode, HostStringInput groupName,
