@@ -135,42 +135,53 @@ int32_t KrvSaveTaskToIniString(const HostApplicationRef* application, tTask* tas
 
 // Deleting what was saved, here or on a target machine.
 
+/// Deletes a saved task.
 int32_t KrvDeleteTaskConfig(HostStringInput taskName, HostStringHandle errorText);
+/// Deletes a saved task on the target machine.
 int32_t KrvDeleteTaskConfig120(HostStringInput taskName, HostStringInput targetMachine, HostStringHandle errorText);
+/// Deletes a channel of a saved task, or with an empty `taskName` a saved global channel.
 int32_t KrvDeleteChannelConfig(HostStringInput taskName, HostStringInput channelName, HostStringHandle errorText);
+/// The same on the target machine.
 int32_t KrvDeleteChannelConfig120(HostStringInput taskName, HostStringInput channelName, HostStringInput targetMachine,
                                   HostStringHandle errorText);
 
-/// Untraced. The four names go to the framework in this order.
+/// Makes a global channel from another. Untraced; the four names go to the framework in this order.
 int32_t KrvCloneGlobalChannel(HostStringInput first, HostStringInput second, HostStringInput third,
                               HostStringInput fourth, HostStringHandle errorText);
 
 // Whether a saved channel or task carries data of the assistant that made it. Untraced. `present` may be NULL; it
 // receives 0 after a failure.
 
+/// Asks it of a saved channel.
 int32_t KrvPersistedChannelBLObPresent(HostStringInput name, uint32_t* present, HostStringHandle errorText);
+/// Asks it of a saved task.
 int32_t KrvPersistedTaskAssistantBLObPresent(HostStringInput name, uint32_t* present, HostStringHandle errorText);
 
 // Watchdog timer tasks, logging and buffers. Only `KrvWatchdogControl`, `KrvStartNewFile` and the buffer sizes take
 // the task's lock; the others get through while another thread holds it.
 
-/// `action` 0 resets the timer, 1 clears an expiration.
+/// Resets the timer with `action` 0, clears an expiration with 1.
 int32_t KrvWatchdogControl(tTask* task, uint32_t action, HostStringHandle errorText);
+/// The same, traced with the status that the program has so far.
 int32_t KrvWatchdogControl1620(tTask* task, uint32_t action, int32_t incomingStatus, HostStringHandle errorText);
 
 // The states that channels take when the watchdog expires: channel i takes element i of each array. When any array is
 // missing, the framework is given none of them.
 
+/// The value and the state of each analog output.
 int32_t KrvCfgWatchdogAOExpirStates(tTask* task, const HostStringArrayInput* aoExpirChans,
                                     const HostArrayInput<double>* aoExpirValues,
                                     const HostArrayInput<tWatchdogAOExpirState>* aoExpirStates,
                                     HostStringHandle errorText);
+/// The state of each counter output.
 int32_t KrvCfgWatchdogCOExpirStates(tTask* task, const HostStringArrayInput* coExpirChans,
                                     const HostArrayInput<tWatchdogCOExpirState>* coExpirStates,
                                     HostStringHandle errorText);
+/// The level of each digital output.
 int32_t KrvCfgWatchdogDOExpirStates(tTask* task, const HostStringArrayInput* doExpirChans,
                                     const HostArrayInput<tLevel>* doExpirStates, HostStringHandle errorText);
 
+/// Logs what the task acquires to the file, under the group of that name.
 int32_t KrvConfigureLogging(tTask* task, HostStringInput filePath, tLoggingMode loggingMode, HostStringInput groupName,
                             tLoggingOperation operation, HostStringHandle errorText);
 /// Goes on logging in a new file by setting the reader's attribute 0x2FEA to 1; -89000 for a task without it.
@@ -178,8 +189,9 @@ int32_t KrvStartNewFile(tTask* task, HostStringHandle errorText);
 /// Goes on logging in the file at `filePath`.
 int32_t KrvStartNewFile1620(tTask* task, HostStringInput filePath, HostStringHandle errorText);
 
-/// Sizes in samples per channel.
+/// Sizes the input buffer, in samples per channel.
 int32_t KrvInputBufferConfig(tTask* task, uint32_t bufferSize, HostStringHandle errorText);
+/// Sizes the output buffer, in samples per channel.
 int32_t KrvOutputBufferConfig(tTask* task, uint32_t bufferSize, HostStringInput bufferName, HostStringHandle errorText);
 }
 } // namespace nVDWBAI100
