@@ -426,3 +426,20 @@ constexpr double kImpedance = 50;
 } // namespace nSwitch
 
 } // namespace nStandIn::korvo
+
+// Saved tasks and channels, and the start of a new log file.
+//
+// A save puts the task with its channels, or one channel, into the default store: a task as the class 14796 with its
+// channels as children, a channel as the class 1 with its physical channel, each with who saved it and its flags as
+// `markSaved` records them. A saved name gives way only to an overwrite (-200077 otherwise); an unknown name is
+// kErrorUnknownObject, and an unknown channel of the task kErrorUnknownChannel. A task saved to a text is the text that
+// `addToStore` takes, whatever the file format; a target machine names a store's location, and empty is the default
+// store. The task's reader has the attribute 0x2FEA of the committed form, so each set of it journals `commit(12266)`.
+
+namespace nStandIn::korvo {
+
+/// Marks the object of that storage class and name at the top of the store at `location` as carrying the data of the
+/// assistant that made it, which the questions of saved objects then answer with 1.
+void markAssistantData(const std::string& location, uint32_t storageClass, const std::string& name);
+
+} // namespace nStandIn::korvo

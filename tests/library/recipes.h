@@ -224,6 +224,13 @@ inline const std::map<std::string, Recipe> kRecipes = {
     {"KrvSaveScale130", {.code = -290010}},
     {"KrvSaveScale140", {.code = -290010}},
     {"KrvSaveScaleConfig", {.code = -290010}},
+    // A channel is saved from the task's own, and deleted from the saved task or as a global channel of the default
+    // store, which the empty target machine names.
+    {"KrvSaveChannel", {.texts = {{1, "Dev1/in4"}}}},
+    {"KrvSaveChannelConfig", {.texts = {{1, "Dev1/in4"}}}},
+    {"KrvDeleteChannelConfig", {.texts = {{1, "Copied"}}}},
+    {"KrvDeleteChannelConfig120", {.texts = {{0, ""}, {2, ""}}}},
+    {"KrvDeleteTaskConfig120", {.texts = {{1, ""}}}},
     // Nor is a scale saved or a timing source made in the usual scene, so the getters of a saved scale and of a
     // timing source find nothing of the name.
     {"get22D4", {.numbers = {{2, 0x22D4}}, .code = -290010}},
