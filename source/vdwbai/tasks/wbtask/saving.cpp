@@ -15,20 +15,6 @@ using nVDMS100::tURL;
 
 constexpr tErrorPolicy kWithoutTaskName{.tracesOwnText = true, .withoutTaskName = true};
 
-/// A save into the store: traced, then everything under the task's lock.
-template <class Function, class... Arguments>
-int32_t saveToStore(const char* traceName, tTask* task, HostStringHandle errorText, const tErrorPolicy& policy,
-                    Function&& function, const Arguments&... arguments)
-{
-    tEntryCall call(traceName, task, errorText, policy);
-    call.traceInputs(TaskName{task}, arguments...);
-
-    if (call.lockTask()) {
-        callFramework(function, call.status(), TaskName{task}, arguments...);
-    }
-    return call.finish();
-}
-
 // The older saves take no author, always allow interactive editing and deletion, and never count as made through the
 // API. Their flag of global or local channels is traced and otherwise unused: the framework has no such option.
 
@@ -98,38 +84,39 @@ int32_t askWhetherSaved(void (&query)(const tWideString&, uint32_t&, tStatus2&),
 int32_t KrvSaveTaskConfig(tTask* task, HostStringInput saveAs, uint32_t saveGlobalChannels, uint32_t overwriteMode,
                           HostStringHandle errorText)
 {
-    return saveToStore(__func__, task, errorText, kOwnTextEntry, saveTaskAsOfOld, Text{"saveAs", saveAs, kFiltered},
-                       Flag("saveGlobalChannels", saveGlobalChannels), Flag("overwriteMode", overwriteMode));
+    return callWithTaskLocked(__func__, task, errorText, kOwnTextEntry, saveTaskAsOfOld,
+                              Text{"saveAs", saveAs, kFiltered}, Flag("saveGlobalChannels", saveGlobalChannels),
+                              Flag("overwriteMode", overwriteMode));
 }
 
 int32_t KrvSaveChannelConfig(tTask* task, HostStringInput channel, HostStringInput saveAs, uint32_t saveAsLocalChannel,
                              uint32_t overwriteMode, HostStringHandle errorText)
 {
-    return saveToStore(__func__, task, errorText, kOwnTextEntry, saveChannelAsOfOld,
-                       Text{"channel", channel, kFiltered}, Text{"saveAs", saveAs, kFiltered},
-                       Flag("saveAsLocalChannel", saveAsLocalChannel), Flag("overwriteMode", overwriteMode));
+    return callWithTaskLocked(__func__, task, errorText, kOwnTextEntry, saveChannelAsOfOld,
+                              Text{"channel", channel, kFiltered}, Text{"saveAs", saveAs, kFiltered},
+                              Flag("saveAsLocalChannel", saveAsLocalChannel), Flag("overwriteMode", overwriteMode));
 }
 
 int32_t KrvSaveTask(tTask* task, HostStringInput saveAs, HostStringInput author, uint32_t overwriteMode,
                     uint32_t allowInteractiveEditing, uint32_t allowInteractiveDeletion, uint32_t isSavedFromAPI,
                     HostStringHandle errorText)
 {
-    return saveToStore(__func__, task, errorText, kWithoutTaskName, KAPISaveTask, Text{"saveAs", saveAs, kFiltered},
-                       Text{"author", author}, Flag("overwriteMode", overwriteMode),
-                       Flag("allowInteractiveEditing", allowInteractiveEditing),
-                       Flag("allowInteractiveDeletion", allowInteractiveDeletion),
-                       Flag("isSavedFromAPI", isSavedFromAPI));
+    return callWithTaskLocked(
+        __func__, task, errorText, kWithoutTaskName, KAPISaveTask, Text{"saveAs", saveAs, kFiltered},
+        Text{"author", author}, Flag("overwriteMode", overwriteMode),
+        Flag("allowInteractiveEditing", allowInteractiveEditing),
+        Flag("allowInteractiveDeletion", allowInteractiveDeletion), Flag("isSavedFromAPI", isSavedFromAPI));
 }
 
 int32_t KrvSaveChannel(tTask* task, HostStringInput channel, HostStringInput saveAs, HostStringInput author,
                        uint32_t overwriteMode, uint32_t allowInteractiveEditing, uint32_t allowInteractiveDeletion,
                        uint32_t isSavedFromAPI, HostStringHandle errorText)
 {
-    return saveToStore(__func__, task, errorText, kOwnTextEntry, KAPISaveChannel, Text{"channel", channel, kFiltered},
-                       Text{"saveAs", saveAs, kFiltered}, Text{"author", author}, Flag("overwriteMode", overwriteMode),
-                       Flag("allowInteractiveEditing", allowInteractiveEditing),
-                       Flag("allowInteractiveDeletion", allowInteractiveDeletion),
-                       Flag("isSavedFromAPI", isSavedFromAPI));
+    return callWithTaskLocked(
+        __func__, task, errorText, kOwnTextEntry, KAPISaveChannel, Text{"channel", channel, kFiltered},
+        Text{"saveAs", saveAs, kFiltered}, Text{"author", author}, Flag("overwriteMode", overwriteMode),
+        Flag("allowInteractiveEditing", allowInteractiveEditing),
+        Flag("allowInteractiveDeletion", allowInteractiveDeletion), Flag("isSavedFromAPI", isSavedFromAPI));
 }
 
 int32_t KrvSaveTaskToString(const HostApplicationRef* application, tTask* task, HostStringInput name,

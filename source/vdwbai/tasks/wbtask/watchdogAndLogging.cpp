@@ -19,18 +19,6 @@ NamedValue<uint32_t> WatchdogAction(uint32_t action)
     return {"watchdogAction", kWatchdogActionNames, action};
 }
 
-/// The whole of an export that hands its task and its arguments to one framework function without the task's lock.
-template <class Function, class... Arguments>
-int32_t callWithoutLock(const char* traceName, tTask* task, HostStringHandle errorText, Function& function,
-                        const Arguments&... arguments)
-{
-    tEntryCall call(traceName, task, errorText);
-    call.traceInputs(TaskName{task}, arguments...);
-
-    callFramework(function, call.status(), TaskName{task}, arguments...);
-    return call.finish();
-}
-
 /// One of the caller's arrays of expiration settings, which arrives as the address of the caller's handle.
 template <class T>
 Array<T, 1> ExpirationArray(const char* name, const HostArrayInput<T>* variable)
@@ -75,8 +63,8 @@ int32_t KrvWatchdogControl(tTask* task, uint32_t action, HostStringHandle errorT
 
 int32_t KrvWatchdogControl1620(tTask* task, uint32_t action, int32_t incomingStatus, HostStringHandle errorText)
 {
-    return callWithoutLock("KrvWatchdogControl", task, errorText, WatchdogControl1620, WatchdogAction(action),
-                           Value{"incomingStatus", incomingStatus});
+    return callWithTaskUnlocked("KrvWatchdogControl", task, errorText, WatchdogControl1620, WatchdogAction(action),
+                                Value{"incomingStatus", incomingStatus});
 }
 
 int32_t KrvCfgWatchdogAOExpirStates(tTask* task, const HostStringArrayInput* aoExpirChans,
@@ -109,10 +97,10 @@ int32_t KrvCfgWatchdogDOExpirStates(tTask* task, const HostStringArrayInput* doE
 int32_t KrvConfigureLogging(tTask* task, HostStringInput filePath, tLoggingMode loggingMode, HostStringInput groupName,
                             tLoggingOperation operation, HostStringHandle errorText)
 {
-    return callWithoutLock(__func__, task, errorText, KAPIConfigureLogging, Text{"filePath", filePath, kFiltered},
-                           Enum{"loggingMode", kLoggingModeAttribute, loggingMode},
-                           Text{"groupName", groupName, kFiltered},
-                           Enum{"operation", kLoggingOperationAttribute, operation});
+    return callWithTaskUnlocked(__func__, task, errorText, KAPIConfigureLogging, Text{"filePath", filePath, kFiltered},
+                                Enum{"loggingMode", kLoggingModeAttribute, loggingMode},
+                                Text{"groupName", groupName, kFiltered},
+                                Enum{"operation", kLoggingOperationAttribute, operation});
 }
 
 int32_t KrvStartNewFile(tTask* task, HostStringHandle errorText)
@@ -128,7 +116,8 @@ int32_t KrvStartNewFile(tTask* task, HostStringHandle errorText)
 
 int32_t KrvStartNewFile1620(tTask* task, HostStringInput filePath, HostStringHandle errorText)
 {
-    return callWithoutLock("KrvStartNewFile", task, errorText, KAPIStartNewFile, Text{"filePath", filePath, kFiltered});
+    return callWithTaskUnlocked("KrvStartNewFile", task, errorText, KAPIStartNewFile,
+                                Text{"filePath", filePath, kFiltered});
 }
 
 } // namespace nVDWBAI100
