@@ -33,6 +33,8 @@ struct Recipe {
     std::set<size_t> overlooked = {};
     /// What the scene needs beyond the usual, made before each call.
     void (*prepare)() = nullptr;
+    /// What a call may leave behind that outlives the framework's reset, taken away after each call.
+    void (*cleanUp)() = nullptr;
 };
 
 /// Scales of every kind in the default store: L linear, M a map of ranges, P polynomial and T a table.
@@ -45,6 +47,17 @@ inline void makeScales()
     EXPECT_EQ(KrvCreateMapScale(nullptr, "M"_h, 1.5, 2.5, 3.5, 4.5, kVolts, "V"_h, nameOut, nullptr), 0);
     EXPECT_EQ(KrvCreatePolynomialScale(nullptr, "P"_h, three, two, kVolts, "V"_h, nameOut, nullptr), 0);
     EXPECT_EQ(KrvCreateTableScale(nullptr, "T"_h, three, two, kVolts, "V"_h, nameOut, nullptr), 0);
+}
+
+/// Every deployment and registration that the sweep's calls can make: of its text, in the applications 0 and 2.
+inline void forgetDeployments()
+{
+    for (const HostApplicationRef application : {HostApplicationRef{0}, HostApplicationRef{2}}) {
+        for (int reference = 0; reference < 3; ++reference) {
+            ngProject_UndeployTask(application, "Dev1/in1");
+            ngProject_UndeployTask(application, "T2");
+        }
+    }
 }
 
 inline const std::map<std::string, Recipe> kRecipes = {
@@ -216,6 +229,18 @@ inline const std::map<std::string, Recipe> kRecipes = {
     {"get217D", {.numbers = {{2, 0x217D}}, .code = -200092}},
     {"get217E", {.numbers = {{2, 0x217E}}, .code = -200092}},
     {"get217F", {.numbers = {{2, 0x217F}}, .code = -200092}},
+
+    // Project deployment and the filters of the next-generation edition. A buffer is asked for its size, and a
+    // definition holds one task. An application's runtime whose release failed goes with its next use.
+    {"ngProject_DeployTask", {.texts = {{2, "14796 T2"}}, .cleanUp = forgetDeployments}},
+    {"ngProject_UndeployTask", {.cleanUp = forgetDeployments}},
+    {"ngProject_HaveTaskResourcesChanged", {.cleanUp = forgetDeployments}},
+    {"ngProject_RegisterTask1", {.cleanUp = forgetDeployments}},
+    {"ngProject_RegisterTask2", {.cleanUp = forgetDeployments}},
+    {"ngProject_DeployTask1", {.cleanUp = forgetDeployments}},
+    {"ngProject_SearchTaskResources", {.numbers = {{3, 0}}, .code = 3, .cleanUp = forgetDeployments}},
+    {"ngGetFilteredAttributeIDs", {.numbers = {{2, 0}}, .code = 3}},
+    {"ngGetFilteredKorvoIOControlNames", {.numbers = {{5, 0}}, .code = 19}},
 };
 
 /// The attribute of each value type that the generic accessors of a class reach in the usual scene: class and value

@@ -129,6 +129,9 @@ protected:
         const HostRefnum refnum = setTheScene();
         tTask* task = taskOf(refnum);
         Result result = callWith(trouble, refnum);
+        if (recipe.cleanUp) {
+            recipe.cleanUp();
+        }
         alarms().releaseAll(); // as the timed loops would, which own the timing sources that were made
 
         EXPECT_FALSE(korvo::isLocked(task) || korvo::isReferenced(task));
