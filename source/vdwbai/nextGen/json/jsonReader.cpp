@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstdint>
-#include <iterator>
 #include <limits>
 
 namespace nVDWBAI100 {
@@ -72,18 +71,17 @@ private:
         return {true, end};
     }
 
-    /// Each form in turn. When none fits, the one that got furthest says why.
+    /// Each form in turn: string, number, object, array, boolean, null. When none fits, the one that got furthest says why.
     tOutcome value(size_t at, uint32_t depth)
     {
         at = skipBlanks(at);
-        constexpr tOutcome (tJsonChecker::*kForms[])(size_t, uint32_t) = {
-            &tJsonChecker::string, &tJsonChecker::number,  &tJsonChecker::object,
-            &tJsonChecker::array,  &tJsonChecker::boolean, &tJsonChecker::null,
-        };
+        if (depth >= kMaxJsonDepth) {
+            return failure(at, tJsonError::kTooDeep);
+        }
         tOutcome furthest{false, 0};
-        for (size_t form = 0; form < std::size(kForms); ++form) {
+        for (int form = 0; form < 6; ++form) {
             const size_t mark = _records.size();
-            const tOutcome outcome = (this->*kForms[form])(at, depth);
+            const tOutcome outcome = tryForm(form, at, depth);
             if (outcome.isValue) {
                 return outcome;
             }
@@ -95,7 +93,25 @@ private:
         return furthest;
     }
 
-    tOutcome string(size_t start, uint32_t /*depth*/)
+    tOutcome tryForm(int form, size_t at, uint32_t depth)
+    {
+        switch (form) {
+        case 0:
+            return string(at);
+        case 1:
+            return number(at);
+        case 2:
+            return container(at, depth, '{', '}', tJsonKind::kObject);
+        case 3:
+            return container(at, depth, '[', ']', tJsonKind::kArray);
+        case 4:
+            return boolean(at);
+        default:
+            return word(at, "null", tJsonKind::kNull, false);
+        }
+    }
+
+    tOutcome string(size_t start)
     {
         const tOutcome outcome = skipString(start);
         return outcome.isValue ? recorded(tJsonKind::kString, start, outcome.at) : outcome;
@@ -133,7 +149,7 @@ private:
         return failure(_text.size(), tJsonError::kBadString);
     }
 
-    tOutcome number(size_t start, uint32_t /*depth*/)
+    tOutcome number(size_t start)
     {
         size_t at = is(start, '-') ? start + 1 : start;
         if (!isDigit(at)) {
@@ -162,24 +178,26 @@ private:
         return recorded(tJsonKind::kNumber, start, at, isFractional);
     }
 
+    /// Fails where the text departs from the word.
     tOutcome word(size_t start, std::string_view word, tJsonKind kind, bool flag)
     {
-        if (_text.substr(start, word.size()) != word) {
-            return failure(start, tJsonError::kNotALiteral);
+        for (size_t i = 0; i < word.size(); ++i) {
+            if (!is(start + i, word[i])) {
+                return failure(start + i, tJsonError::kNotALiteral);
+            }
         }
         return recorded(kind, start, start + word.size(), flag);
     }
 
-    tOutcome boolean(size_t start, uint32_t /*depth*/)
+    tOutcome boolean(size_t start)
     {
-        const tOutcome outcome = word(start, "true", tJsonKind::kBoolean, true);
-        return outcome.isValue ? outcome : word(start, "false", tJsonKind::kBoolean, false);
+        const tOutcome isTrue = word(start, "true", tJsonKind::kBoolean, true);
+        if (isTrue.isValue) {
+            return isTrue;
+        }
+        const tOutcome isFalse = word(start, "false", tJsonKind::kBoolean, false);
+        return isFalse.isValue || isFalse.at > isTrue.at ? isFalse : isTrue;
     }
-
-    tOutcome null(size_t start, uint32_t /*depth*/) { return word(start, "null", tJsonKind::kNull, false); }
-
-    tOutcome object(size_t start, uint32_t depth) { return container(start, depth, '{', '}', tJsonKind::kObject); }
-    tOutcome array(size_t start, uint32_t depth) { return container(start, depth, '[', ']', tJsonKind::kArray); }
 
     /// An object's members are a string, a colon and a value each; an array's elements are values.
     tOutcome container(size_t start, uint32_t depth, char opening, char closing, tJsonKind kind)
@@ -187,9 +205,6 @@ private:
         const tJsonError broken = kind == tJsonKind::kObject ? tJsonError::kBadObject : tJsonError::kBadArray;
         if (!is(start, opening)) {
             return failure(start, broken);
-        }
-        if (depth >= kMaxJsonDepth) {
-            return failure(start, tJsonError::kTooDeep);
         }
         const size_t index = append({kind, 0, 0, false}, start);
         size_t at = skipBlanks(start + 1);
