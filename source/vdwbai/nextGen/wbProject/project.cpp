@@ -189,6 +189,9 @@ int32_t ngProject_ResourceNameToCompiledName(const char* taskName, char** compil
 {
     tStatus2 status;
     const tWideString name = requiredWideText(taskName, status);
+    if (found && status.isNotFatal()) {
+        *found = 0; // also when the runtime cannot be had
+    }
     return inRuntime(application, status, [&](tDeploymentRuntime& runtime) {
         runtime.lookupCompiledName(name, compiledName, found, status);
     });
