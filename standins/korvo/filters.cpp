@@ -25,9 +25,8 @@ tFilters current()
 
 std::string describeFilter(const tIOControlFilter& filter)
 {
-    const std::string value = filter.value.kind == tIOControlFilterValue::kText
-                                  ? describe(filter.value.text.view())
-                                  : describe(filter.value.number);
+    const std::string value = filter.value.kind == tIOControlFilterValue::kText ? describe(filter.value.text.view())
+                                                                                : describe(filter.value.number);
     return toUtf8(filter.name) + '=' + value;
 }
 

@@ -18,12 +18,9 @@ TEST_F(CallerBuffer, AnswersASizeQueryCopiesWhatFitsAndRefusesTheRest)
         std::string required;
     };
     const Case cases[] = {
-        {"query by NULL", u"abc", 8, false, 4, "", ""},
-        {"query by 0", u"abc", 0, true, 4, "", ""},
-        {"empty query", u"", 0, false, 0, "", ""},
-        {"empty", u"", 1, true, 0, "", ""},
-        {"exact", u"Maß", 5, true, 0, "Maß", ""},
-        {"one short", u"Maß", 4, true, -200228, "", "5"},
+        {"query by NULL", u"abc", 8, false, 4, "", ""}, {"query by 0", u"abc", 0, true, 4, "", ""},
+        {"empty query", u"", 0, false, 0, "", ""},      {"empty", u"", 1, true, 0, "", ""},
+        {"exact", u"Maß", 5, true, 0, "Maß", ""},       {"one short", u"Maß", 4, true, -200228, "", "5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);

@@ -38,11 +38,7 @@ TEST_F(Filters, OfferTheAttributeIDsOfTheConfiguredDevices)
 TEST_F(Filters, OfferTheIONamesPastTheFirstTwo)
 {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"a", "b", "c"}, "c"},
-        {{"a", "b", "c", "Maß"}, "c, Maß"},
-        {{"a", "b"}, ""},
-        {{"a"}, "a"},
-        {{}, ""},
+        {{"a", "b", "c"}, "c"}, {{"a", "b", "c", "Maß"}, "c, Maß"}, {{"a", "b"}, ""}, {{"a"}, "a"}, {{}, ""},
     };
     for (const auto& [names, offered] : cases) {
         korvo::scriptIONames(names);
@@ -66,8 +62,9 @@ TEST_F(Filters, HandTheFrameworkTheirFiltersAndRefuseANullText)
 {
     watch();
     EXPECT_EQ(ngGetFilteredKorvoIOControlNames("AI", 5, 1, "Dev1", nullptr, 0), 19);
-    EXPECT_THAT(korvo::journal().take("getIONames"),
-                ElementsAre(R"(getIONames("", "AI", [bitfield=5, showInvalidItems=1, device="Dev1", projectFilter=2]))"));
+    EXPECT_THAT(
+        korvo::journal().take("getIONames"),
+        ElementsAre(R"(getIONames("", "AI", [bitfield=5, showInvalidItems=1, device="Dev1", projectFilter=2]))"));
 
     char buffer[4] = "##";
     EXPECT_EQ(ngGetFilteredKorvoIOControlNames(nullptr, 5, 1, "Dev1", buffer, 4), -50004);

@@ -54,10 +54,8 @@ TEST(JsonWriter, AddsMembersAndElementsWithCommasOnlyBetweenThem)
 TEST(JsonWriter, EscapesControlBytesQuotesAndBackslashesAndNothingElse)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"\x1F\x7F", R"(\u001f\u007f)"},
-        {"\b\t\n\f\r", R"(\b\t\n\f\r)"},
-        {"\"\\/", R"(\"\\/)"},
-        {std::string("\0\x01", 2), R"(\u0000\u0001)"},
+        {"\x1F\x7F", R"(\u001f\u007f)"}, {"\b\t\n\f\r", R"(\b\t\n\f\r)"},
+        {"\"\\/", R"(\"\\/)"},           {std::string("\0\x01", 2), R"(\u0000\u0001)"},
         {"Maß 東 \xFF", "Maß 東 \xFF"},
     };
     for (const auto& [text, escaped] : cases) {

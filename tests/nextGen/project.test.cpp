@@ -106,8 +106,8 @@ TEST_F(Project, CreatesADeployedTaskOnFirstUseWithItsImportStatus)
         KrvCreateAIVoltageChan(&kApplication, refnum, "Dev1/in5"_h, nullptr, {}, 0, 1, {}, nullptr, nullptr, nullptr);
         KrvDestroyTask110(refnum, nullptr);
         EXPECT_THAT(korvo::journal().take("KAPIAuto"),
-                    AllOf(Not(IsEmpty()), Each(StartsWith("KAPIAutoCreateTask(\"bench\", 1, " + describe(imported) +
-                                                          ", registrar"))));
+                    AllOf(Not(IsEmpty()),
+                          Each(StartsWith("KAPIAutoCreateTask(\"bench\", 1, " + describe(imported) + ", registrar"))));
         EXPECT_EQ(ngProject_UndeployTask1(&kApplication, "Bench", 1), 0);
     }
 }
@@ -121,9 +121,9 @@ TEST_F(Project, DeploysAndUndeploysByModeAsWirebenchSaysWhetherItIsBuilt)
         bool acts;
     };
     const Case cases[] = {
-        {"wbrt.dll", 0, 0, false},       {"wbrt.dll", 0, 1, true},        {"wbrt.dll", 0, 2, false},
-        {"wbrt.dll", 0, 3, true},        {"wbrt.dll", 0, 4, false},       {"wbrt.dll", 5, 2, true},
-        {"wbrt.dll", 5, 3, false},       {"wbrt_older.dll", 0, 2, false}, {"wbrt_older.dll", 0, 3, true},
+        {"wbrt.dll", 0, 0, false}, {"wbrt.dll", 0, 1, true},        {"wbrt.dll", 0, 2, false},
+        {"wbrt.dll", 0, 3, true},  {"wbrt.dll", 0, 4, false},       {"wbrt.dll", 5, 2, true},
+        {"wbrt.dll", 5, 3, false}, {"wbrt_older.dll", 0, 2, false}, {"wbrt_older.dll", 0, 3, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(describe(c.host) + ", built " + describe(c.isBuilt) + ", mode " + describe(c.mode));

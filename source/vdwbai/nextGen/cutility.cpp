@@ -21,7 +21,8 @@ int32_t answer(size_t size, bool isQuery, tStatus2& status, tWhere where)
 bool fits(size_t needed, uint32_t capacity, int32_t code, tStatus2& status, tWhere where = tWhere::current())
 {
     if (status.isNotFatal() && needed > capacity) {
-        tReport().add(kRequiredSizeItem, static_cast<int32_t>(std::min<size_t>(needed, INT32_MAX)))
+        tReport()
+            .add(kRequiredSizeItem, static_cast<int32_t>(std::min<size_t>(needed, INT32_MAX)))
             .raise(code, status, where);
     }
     return status.isNotFatal();

@@ -2,8 +2,8 @@
 
 #include "frame/host/nWBConvert/strings.h"
 #include "frame/host/tWBApplication.h"
-#include "frame/text/nParseUtilities.h"
 #include "frame/system/loadOrder.h"
+#include "frame/text/nParseUtilities.h"
 #include "nextGen/tTokenMap.h"
 
 namespace nVDWBAI100 {

@@ -71,7 +71,8 @@ private:
         return {true, end};
     }
 
-    /// Each form in turn: string, number, object, array, boolean, null. When none fits, the one that got furthest says why.
+    /// Each form in turn: string, number, object, array, boolean, null. When none fits, the one that got furthest says
+    /// why.
     tOutcome value(size_t at, uint32_t depth)
     {
         at = skipBlanks(at);

@@ -164,9 +164,8 @@ int32_t ngProject_UndeployTask1(const HostApplicationRef* application, const cha
     }
     tStatus2 status;
     const tWideString name = requiredWideText(taskName, status);
-    return inRuntime(application, status, [&](tDeploymentRuntime& runtime) {
-        runtime.releaseTableReference(kDeployedTasks, name);
-    });
+    return inRuntime(application, status,
+                     [&](tDeploymentRuntime& runtime) { runtime.releaseTableReference(kDeployedTasks, name); });
 }
 
 int32_t ngProject_SearchTaskResources(HostApplicationRef application, uint64_t /*reserved*/, char* buffer,
