@@ -9,12 +9,12 @@ std::string_view requiredText(const char* text, tStatus2& status, tWhere where)
     return require(text != nullptr, kErrorBadPointer, status, where) ? std::string_view(text) : std::string_view();
 }
 
-tWideString wideTextOf(std::string_view bytes, tStatus2& status, tWhere where)
+tWideString wideTextOf(std::string_view text, tStatus2& status, tWhere where)
 {
     tWideString wide;
-    if (status.isNotFatal() && !bytes.empty()) {
+    if (status.isNotFatal() && !text.empty()) {
         tPlainStatusRecord record;
-        utf8ToWide(bytes, wide, record);
+        utf8ToWide(text, wide, record);
         if (record.code == kErrorMemoryFull) {
             setStatus(status, kErrorMemoryFull, where);
         } else {

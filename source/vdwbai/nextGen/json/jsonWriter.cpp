@@ -247,7 +247,7 @@ char* tJsonBuffer::init(size_t size, const char* text)
     return jsonInit(_bytes.data(), size, text);
 }
 
-char* tJsonBuffer::growJsonBuffer(void* context, char* position)
+char* tJsonBuffer::growJsonBuffer(void* context, const char* position)
 {
     tVector<char>& bytes = static_cast<tJsonBuffer*>(context)->_bytes;
     const size_t offset = static_cast<size_t>(position - bytes.data());

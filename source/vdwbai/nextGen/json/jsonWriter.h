@@ -16,7 +16,7 @@ constexpr char kJsonGuard = 'J';
 
 /// Enlarges a buffer, keeping its text, and answers where `position` has gone; NULL when it cannot.
 struct tJsonGrowth {
-    char* (*grow)(void* context, char* position);
+    char* (*grow)(void* context, const char* position);
     void* context;
 };
 
@@ -59,7 +59,7 @@ public:
     bool allocationFailed() const { return _bytes.allocationFailed(); }
 
     /// Doubles the buffer that `context` is, and answers the same offset in the new one.
-    static char* growJsonBuffer(void* context, char* position);
+    static char* growJsonBuffer(void* context, const char* position);
 
 private:
     tVector<char> _bytes;

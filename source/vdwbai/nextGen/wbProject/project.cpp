@@ -199,9 +199,10 @@ int32_t ngProject_ResourceNameToCompiledName(const char* taskName, char** compil
 int32_t ngProject_HaveTaskResourcesChanged(HostApplicationRef application, uint32_t* changed)
 {
     tStatus2 status;
-    if (require(changed != nullptr, kErrorBadPointer, status)) {
-        *changed = 1;
+    if (!require(changed != nullptr, kErrorBadPointer, status)) {
+        return status.getCode();
     }
+    *changed = 1;
     return inRuntime(&application, status, [&](tDeploymentRuntime& runtime) { *changed = runtime.takeChange(); });
 }
 
