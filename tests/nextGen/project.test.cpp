@@ -112,6 +112,15 @@ TEST_F(Project, CreatesADeployedTaskOnFirstUseWithItsImportStatus)
     }
 }
 
+TEST_F(Project, DropsADeploymentWithoutACompiledNameAtOnce)
+{
+    EXPECT_EQ(ngProject_DeployTask1(&kApplication, "Bench", 3, kBench.c_str(), "{}", 1), 0);
+    EXPECT_EQ(setting(kApplication, "ProjectStorage"), "3489660927");
+    HostRefnum refnum{};
+    EXPECT_EQ(KrvCreateTask140(&kApplication, &refnum, "Bench"_h, nullptr, 1, nullptr, nullptr), 0);
+    EXPECT_EQ(KrvDestroyTask110(refnum, nullptr), 0);
+}
+
 TEST_F(Project, DeploysAndUndeploysByModeAsWirebenchSaysWhetherItIsBuilt)
 {
     struct Case {
@@ -255,6 +264,20 @@ TEST_F(Project, ReportsALackOfMemoryRatherThanAShortAnswer)
             EXPECT_EQ(std::pair(found, block.bytes), std::pair(0U, static_cast<char*>(nullptr)));
         });
     EXPECT_STREQ(block.bytes, "compiled");
+}
+
+TEST_F(Project, ServesThreadsOfOneApplicationAtOnce)
+{
+    registerBench();
+    onThreads(4, [](int thread) {
+        const std::string name = "T" + describe(thread);
+        for (int round = 0; round < 20; ++round) {
+            EXPECT_EQ(ngProject_RegisterTask1(&kApplication, name.c_str(), "c", "m", "d"), 0);
+            EXPECT_GT(ngProject_SearchTaskResources(kApplication, 0, nullptr, 0), 3);
+            EXPECT_EQ(ngProject_UnregisterTask1(&kApplication, name.c_str()), 0);
+        }
+    });
+    EXPECT_EQ(search(), R"([{"metadata":"m","display":"d","status":{"code":0}}])");
 }
 
 } // namespace
