@@ -5,8 +5,10 @@
 #include <vdwbai/attributes.h>
 #include <vdwbai/channels.h>
 #include <vdwbai/events.h>
+#include <vdwbai/filters.h>
 #include <vdwbai/handWrittenAccessors.h>
 #include <vdwbai/module.h>
+#include <vdwbai/project.h>
 #include <vdwbai/reads.h>
 #include <vdwbai/scales.h>
 #include <vdwbai/signals.h>

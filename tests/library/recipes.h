@@ -101,6 +101,17 @@ inline void makeScales()
     EXPECT_EQ(KrvCreateTableScale(nullptr, "T"_h, three, two, kVolts, "V"_h, nameOut, nullptr), 0);
 }
 
+/// Every deployment and registration that the sweep's calls can make: of its text, in the applications 0 and 2.
+inline void forgetDeployments()
+{
+    for (const HostApplicationRef application : {HostApplicationRef{0}, HostApplicationRef{2}}) {
+        for (int reference = 0; reference < 3; ++reference) {
+            ngProject_UndeployTask(application, "Dev1/in1");
+            ngProject_UndeployTask(application, "T2");
+        }
+    }
+}
+
 inline const std::map<std::string, Recipe> kRecipes = {
     // Storage: these take a session's token, the others a writer's.
     {"KrvStorage_releaseSession", {.madeNumbers = {{0, SweptStorage::session}}, .cleanup = SweptStorage::release}},
@@ -280,6 +291,18 @@ inline const std::map<std::string, Recipe> kRecipes = {
     {"get217D", {.numbers = {{2, 0x217D}}, .code = -200092}},
     {"get217E", {.numbers = {{2, 0x217E}}, .code = -200092}},
     {"get217F", {.numbers = {{2, 0x217F}}, .code = -200092}},
+
+    // Project deployment and the filters of the next-generation edition. A buffer is asked for its size, and a
+    // definition holds one task. An application's runtime whose release failed goes with its next use.
+    {"ngProject_DeployTask", {.texts = {{2, "14796 T2"}}, .cleanup = forgetDeployments}},
+    {"ngProject_UndeployTask", {.cleanup = forgetDeployments}},
+    {"ngProject_HaveTaskResourcesChanged", {.cleanup = forgetDeployments}},
+    {"ngProject_RegisterTask1", {.cleanup = forgetDeployments}},
+    {"ngProject_RegisterTask2", {.cleanup = forgetDeployments}},
+    {"ngProject_DeployTask1", {.cleanup = forgetDeployments}},
+    {"ngProject_SearchTaskResources", {.numbers = {{3, 0}}, .code = 3, .cleanup = forgetDeployments}},
+    {"ngGetFilteredAttributeIDs", {.numbers = {{2, 0}}, .code = 3}},
+    {"ngGetFilteredKorvoIOControlNames", {.numbers = {{5, 0}}, .code = 19}},
 };
 
 /// The attribute of each value type that the generic accessors of a class reach in the usual scene: class and value
