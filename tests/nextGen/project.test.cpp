@@ -112,6 +112,22 @@ TEST_F(Project, CreatesADeployedTaskOnFirstUseWithItsImportStatus)
     }
 }
 
+TEST_F(Project, DeploysATaskSavedToAText)
+{
+    const HostRefnum saved = newTask("Saved");
+    addAnalogInputs(saved, "Dev1/in3");
+    const HostText text;
+    ASSERT_EQ(KrvSaveTaskToString(&kApplication, taskOf(saved), "Bench"_h, {}, text, nullptr), 0);
+    KrvDestroyTask110(saved, nullptr);
+
+    registerBench();
+    EXPECT_EQ(ngProject_DeployTask(kApplication, 0, textOf(text).c_str()), 0);
+    EXPECT_EQ(store(), textOf(text));
+    EXPECT_EQ(search(), "[" + kDeployedResource + "]");
+    HostRefnum refnum{};
+    EXPECT_EQ(KrvCreateTask140(&kApplication, &refnum, "Bench"_h, nullptr, 1, nullptr, nullptr), -200089);
+}
+
 TEST_F(Project, DropsADeploymentWithoutACompiledNameAtOnce)
 {
     EXPECT_EQ(ngProject_DeployTask1(&kApplication, "Bench", 3, kBench.c_str(), "{}", 1), 0);
