@@ -460,3 +460,28 @@ void scriptFilteredAttributeIDs(std::optional<std::vector<uint32_t>> ids);
 void scriptIONames(std::vector<std::string> names);
 
 } // namespace nStandIn::korvo
+
+// What the readers of a store judge of its objects.
+namespace nStandIn::korvo::nStorageReading {
+
+/// The reasons of the state queries, each reported with the object's name.
+constexpr int32_t kErrorNameless = -290201;          ///< illegal: an object without a name
+constexpr int32_t kErrorParentMissing = -290202;     ///< illegal for a destination that lacks the object's parent
+constexpr int32_t kErrorDependencyMissing = -290203; ///< invalid: the object depends on one that is not stored
+
+/// An attribute's value, of one of the types that readers give.
+using tValue = std::variant<int32_t, uint32_t, int64_t, uint64_t, double, std::u16string, tSSTimeAbsolute,
+                            std::vector<int32_t>, std::vector<uint32_t>, std::vector<int64_t>, std::vector<uint64_t>,
+                            std::vector<double>, std::vector<std::u16string>>;
+
+/// What the text form of `addToStore` cannot say of an object; GUIDs as their text.
+struct tDetails {
+    std::vector<std::string> dependencies{};
+    std::string classID{};
+    bool isSimulated = false;
+    std::map<uint32_t, tValue> attributes{};
+};
+/// Gives them to the first object of that name in the store at `location`, as a save does.
+void setDetails(const std::string& location, const std::string& name, const tDetails& details);
+
+} // namespace nStandIn::korvo::nStorageReading

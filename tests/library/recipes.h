@@ -12,6 +12,7 @@
 #include <vdwbai/vdwbai.h>
 
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -409,6 +410,59 @@ inline const std::map<std::string, std::string> kActiveProperties = {
     {"Capabilities", "Dev1"},
 };
 
+/// The storage reader's exports beyond the attributes: an object is Dev1, a destination is a new session's token of
+/// the default store, and a NULL list is the list that cannot be rebuilt, which is no refusal of a flaw.
+inline std::optional<Recipe> storageReaderRecipe(const std::string& exportName)
+{
+    struct tShape {
+        bool takesObject = true;
+        size_t destination = 0; ///< its position, or 0 for none
+        std::optional<size_t> list = std::nullopt;
+    };
+    static const std::map<std::string, tShape> kShapes = {
+        {"KrvStorage_getObjectGUIDsForClass", {.takesObject = false, .list = 2}},
+        {"KrvStorage_getObjectNamesForClass", {.takesObject = false, .list = 2}},
+        {"KrvStorage_getChildrenGUIDs", {.list = 2}},
+        {"KrvStorage_getObjectDependencies", {.list = 2}},
+        {"KrvStorage_getParentObjectGUID", {}},
+        {"KrvStorage_getSupportedClasses", {.takesObject = false}},
+        {"KrvStorage_getGUIDFromName", {.takesObject = false}},
+        {"KrvStorage_getNameFromGUID", {}},
+        {"KrvStorage_getClassForGUID", {}},
+        {"KrvStorage_getClassIDFromGUID", {}},
+        {"KrvStorage_getUniqueName", {.takesObject = false}},
+        {"KrvStorage_getLastChangeNumber", {.takesObject = false}},
+        {"KrvStorage_isObjectSimulated", {}},
+        {"KrvStorage_isObjectInIllegalState", {}},
+        {"KrvStorage_isObjectInInvalidState", {}},
+        {"KrvStorage_isObjectInIllegalStateForDestination", {.destination = 2}},
+        {"KrvStorage_getUniqueNameInDestination", {.takesObject = false, .destination = 3}},
+        {"KrvStorage_getMatchingObjectsInDestination", {.destination = 3, .list = 4}},
+        {"KrvStorage_isSimulatableInDestination", {.destination = 2}},
+        {"KrvStorage_isNameInUseInDestination", {.destination = 2}},
+        {"KrvStorage_getAttribute1DString", {.list = 3}},
+    };
+    const auto found = kShapes.find(exportName);
+    if (found == kShapes.end()) {
+        return std::nullopt;
+    }
+    const tShape& shape = found->second;
+    Recipe recipe{.texts = {{2, "Dev1"}}, .madeNumbers = {{0, SweptStorage::writer}}, .cleanup = SweptStorage::release};
+    if (shape.takesObject) {
+        recipe.madeTexts[1] = SweptStorage::dev1;
+    }
+    if (shape.destination != 0) {
+        recipe.madeNumbers[shape.destination] = SweptStorage::session;
+    }
+    if (shape.list) {
+        recipe.overlooked.insert(*shape.list);
+    }
+    if (exportName.find("Attribute") != std::string::npos) {
+        recipe.code = -200452; // Dev1 has none to read
+    }
+    return recipe;
+}
+
 /// A generic accessor gets an attribute of its class and value type, and its class's text for `activeProperty`.
 inline Recipe recipeFor(const std::string& exportName)
 {
@@ -417,6 +471,9 @@ inline Recipe recipeFor(const std::string& exportName)
     }
     // Storage: the token is a writer's of the default store, and an object is Dev1.
     if (exportName.starts_with("KrvStorage_")) {
+        if (std::optional reader = storageReaderRecipe(exportName)) {
+            return *reader;
+        }
         Recipe recipe{.madeNumbers = {{0, SweptStorage::writer}}, .cleanup = SweptStorage::release};
         if (exportName.find("Attribute") != std::string::npos) {
             recipe.madeTexts[1] = SweptStorage::dev1;

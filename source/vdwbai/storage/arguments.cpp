@@ -47,13 +47,6 @@ tSSTimeAbsolute TimeIn::toFramework(tStatus2& status) const
     return requirePointer(pointer, status) ? std::bit_cast<tSSTimeAbsolute>(*pointer) : tSSTimeAbsolute{};
 }
 
-const tStorageSessionReaderWithLock& Destination::toFramework(tStatus2& status)
-{
-    _accessor.emplace(_token, status);
-    // Not called unless there is a reader.
-    return *_accessor->get();
-}
-
 tSSTimeAbsolute& TimeOut::toFramework(tStatus2& status)
 {
     requirePointer(pointer, status);

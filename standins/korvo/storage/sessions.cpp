@@ -95,7 +95,7 @@ void tStorageSessionReaderWithLock::appendObjectsForStorageClassSortedByName(tSt
 
 void tStorageSessionReaderWithLock::getName(const tSSGUID& object, tWideString& name, tStatus2& status) const
 {
-    if (const tStoredObject* found = enter(status) ? findByID(_view->objects, object, status) : nullptr) {
+    if (const tStoredObject* found = enter(status, object) ? findByID(_view->objects, object, status) : nullptr) {
         deliver(found->name, name, status);
     }
 }
@@ -116,14 +116,14 @@ void tStorageSessionReaderWithLock::getObjectGUIDFromName(tStorageClass storageC
 void tStorageSessionReaderWithLock::getChildren(const tSSGUID& object, tVector<tSSGUID>& children,
                                                 tStatus2& status) const
 {
-    if (enter(status) && findByID(_view->objects, object, status)) {
+    if (enter(status, object) && findByID(_view->objects, object, status)) {
         appendIDs(childrenOf(_view->objects, object), children, status);
     }
 }
 
 tStorageClass tStorageSessionReaderWithLock::getStorageClassForObject(const tSSGUID& object, tStatus2& status) const
 {
-    const tStoredObject* found = enter(status) ? findByID(_view->objects, object, status) : nullptr;
+    const tStoredObject* found = enter(status, object) ? findByID(_view->objects, object, status) : nullptr;
     return found ? found->storageClass : tStorageClass{};
 }
 
