@@ -52,42 +52,36 @@ void tStorageSessionWriterWithLock::autoSelectSimulationFlags(tStatus2& status)
 
 namespace {
 
-const char* typeName(int32_t /*value*/)
-{
-    return "i32";
-}
-const char* typeName(uint32_t /*value*/)
-{
-    return "u32";
-}
-const char* typeName(int64_t /*value*/)
-{
-    return "i64";
-}
-const char* typeName(uint64_t /*value*/)
-{
-    return "u64";
-}
-const char* typeName(double /*value*/)
-{
-    return "f64";
-}
-const char* typeName(const std::u16string& /*value*/)
-{
-    return "text";
-}
-const char* typeName(const tSSGUID& /*value*/)
-{
-    return "guid";
-}
-const char* typeName(const tSSTimeAbsolute& /*value*/)
-{
-    return "time";
-}
+/// How a store keeps a value.
 template <class T>
-std::string typeName(const std::vector<T>& /*values*/)
+constexpr const char* kTypeName = nullptr;
+template <>
+constexpr const char* kTypeName<int32_t> = "i32";
+template <>
+constexpr const char* kTypeName<uint32_t> = "u32";
+template <>
+constexpr const char* kTypeName<int64_t> = "i64";
+template <>
+constexpr const char* kTypeName<uint64_t> = "u64";
+template <>
+constexpr const char* kTypeName<double> = "f64";
+template <>
+constexpr const char* kTypeName<std::u16string> = "text";
+template <>
+constexpr const char* kTypeName<tSSGUID> = "guid";
+template <>
+constexpr const char* kTypeName<tSSTimeAbsolute> = "time";
+
+template <class T>
+std::string typed(const T& value)
 {
-    return typeName(T{}) + std::string("[]");
+    return kTypeName<T> + (' ' + describe(value));
+}
+
+template <class T>
+std::string typed(const std::vector<T>& values)
+{
+    return kTypeName<T> + ("[] " + describe(values));
 }
 
 } // namespace
@@ -106,8 +100,7 @@ std::string describeStoredObject(const std::string& location, const std::string&
     for (const auto& [id, value] : found->attributes) {
         char hex[16];
         std::snprintf(hex, sizeof hex, "%X", id);
-        text += std::string(" ") + hex + '=' +
-                std::visit([](const auto& held) { return typeName(held) + (' ' + describe(held)); }, value);
+        text += std::string(" ") + hex + '=' + std::visit([](const auto& held) { return typed(held); }, value);
     }
     return text;
 }
