@@ -119,10 +119,56 @@ int32_t KrvStorage_isNameInUseInDestination(uint32_t token, HostStringInput obje
                                             uint32_t* isInUse, HostStringHandle conflicting,
                                             HostStringHandle errorText);
 
-// Writing through a writer's token.
+// Writing through a writer's token. The writer sees its edits at once; the session's readers see them once they are
+// saved. A session's token is refused with -50020 before anything is read. An array given as NULL, or as a variable
+// that holds NULL, is empty; the time stamp is required.
 
+/// Publishes the writer's edits to the store.
+int32_t KrvStorage_save(uint32_t writer, HostStringHandle errorText);
+/// Lets the framework choose which of the objects are simulated.
+int32_t KrvStorage_autoSelectSimulationFlags(uint32_t writer, HostStringHandle errorText);
+
+/// Sets an attribute of the object to `value`, of the type that the name says.
 int32_t KrvStorage_setAttributeI32(uint32_t writer, HostStringInput object, uint32_t attribute, int32_t value,
                                    HostStringHandle errorText);
+int32_t KrvStorage_setAttributeU32(uint32_t writer, HostStringInput object, uint32_t attribute, uint32_t value,
+                                   HostStringHandle errorText);
+int32_t KrvStorage_setAttributeF64(uint32_t writer, HostStringInput object, uint32_t attribute, double value,
+                                   HostStringHandle errorText);
+int32_t KrvStorage_setAttributeI64(uint32_t writer, HostStringInput object, uint32_t attribute, int64_t value,
+                                   HostStringHandle errorText);
+int32_t KrvStorage_setAttributeU64(uint32_t writer, HostStringInput object, uint32_t attribute, uint64_t value,
+                                   HostStringHandle errorText);
+int32_t KrvStorage_setAttributeString(uint32_t writer, HostStringInput object, uint32_t attribute,
+                                      HostStringInput value, HostStringHandle errorText);
+/// Sets an attribute to the numbers of the array that `*values` holds.
+int32_t KrvStorage_setAttribute1DI32(uint32_t writer, HostStringInput object, uint32_t attribute,
+                                     const HostArrayInput<int32_t>* values, HostStringHandle errorText);
+int32_t KrvStorage_setAttribute1DU32(uint32_t writer, HostStringInput object, uint32_t attribute,
+                                     const HostArrayInput<uint32_t>* values, HostStringHandle errorText);
+int32_t KrvStorage_setAttribute1DF64(uint32_t writer, HostStringInput object, uint32_t attribute,
+                                     const HostArrayInput<double>* values, HostStringHandle errorText);
+int32_t KrvStorage_setAttribute1DI64(uint32_t writer, HostStringInput object, uint32_t attribute,
+                                     const HostArrayInput<int64_t>* values, HostStringHandle errorText);
+int32_t KrvStorage_setAttribute1DU64(uint32_t writer, HostStringInput object, uint32_t attribute,
+                                     const HostArrayInput<uint64_t>* values, HostStringHandle errorText);
+/// Sets an attribute to the texts of the array that `*values` holds.
+int32_t KrvStorage_setAttribute1DString(uint32_t writer, HostStringInput object, uint32_t attribute,
+                                        const HostStringArrayInput* values, HostStringHandle errorText);
+/// Sets an attribute to the moment at `*value`.
+int32_t KrvStorage_setAttributeTime(uint32_t writer, HostStringInput object, uint32_t attribute,
+                                    const HostTimeStamp* value, HostStringHandle errorText);
+/// Sets an attribute to the object whose GUID text is `value`, which is not read when `object` is no GUID text.
+int32_t KrvStorage_setAttributeGUID(uint32_t writer, HostStringInput object, uint32_t attribute, HostStringInput value,
+                                    HostStringHandle errorText);
+
+/// Renames the object; what `option` means is the framework's.
+int32_t KrvStorage_setName(uint32_t writer, HostStringInput object, HostStringInput name, uint32_t option,
+                           HostStringHandle errorText);
+/// Marks the object as simulated. Nothing clears the mark.
+int32_t KrvStorage_setToSimulated(uint32_t writer, HostStringInput object, HostStringHandle errorText);
+/// Deletes the object; with an `option` other than 0, its children too.
+int32_t KrvStorage_deleteObject(uint32_t writer, HostStringInput object, uint32_t option, HostStringHandle errorText);
 
 } // extern "C"
 } // namespace nVDWBAI100

@@ -485,3 +485,14 @@ struct tDetails {
 void setDetails(const std::string& location, const std::string& name, const tDetails& details);
 
 } // namespace nStandIn::korvo::nStorageReading
+
+// What a writer leaves on a stored object, beyond what `describeStore` shows.
+
+namespace nStandIn::korvo {
+
+/// The first object of that name in the store at `location`, as last saved: "simulated" or "real", then each attribute
+/// as "<ID in hex>=<type> <value>", such as "1234=i32 42" or "1235=f64[] [1.5, 2.5]", in the order of their IDs, all
+/// separated by blanks. Empty when there is none.
+std::string describeStoredObject(const std::string& location, const std::string& name);
+
+} // namespace nStandIn::korvo

@@ -117,6 +117,23 @@ inline const std::map<std::string, Recipe> kRecipes = {
     // Storage: these take a session's token, the others a writer's.
     {"KrvStorage_releaseSession", {.madeNumbers = {{0, SweptStorage::session}}, .cleanup = SweptStorage::release}},
     {"KrvStorage_getSessionWriter", {.madeNumbers = {{0, SweptStorage::session}}, .cleanup = SweptStorage::release}},
+    // The storage writer: what it changes is Dev1, which is also the value of a GUID.
+    {"KrvStorage_setAttributeGUID",
+     {.madeNumbers = {{0, SweptStorage::writer}},
+      .madeTexts = {{1, SweptStorage::dev1}, {3, SweptStorage::dev1}},
+      .cleanup = SweptStorage::release}},
+    {"KrvStorage_setName",
+     {.madeNumbers = {{0, SweptStorage::writer}},
+      .madeTexts = {{1, SweptStorage::dev1}},
+      .cleanup = SweptStorage::release}},
+    {"KrvStorage_setToSimulated",
+     {.madeNumbers = {{0, SweptStorage::writer}},
+      .madeTexts = {{1, SweptStorage::dev1}},
+      .cleanup = SweptStorage::release}},
+    {"KrvStorage_deleteObject",
+     {.madeNumbers = {{0, SweptStorage::writer}},
+      .madeTexts = {{1, SweptStorage::dev1}},
+      .cleanup = SweptStorage::release}},
     {"areEventsSupported", {.code = 1}},
     // The attributes of scales, switch channels and switch devices: each is asked of an owner that has it.
     {"get1226", {.texts = {{1, "L"}}, .numbers = {{2, 0x1226}}, .prepare = makeScales}},

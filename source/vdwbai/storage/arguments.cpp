@@ -28,6 +28,11 @@ tSSGUID GuidText::toFramework(tStatus2& status) const
     return guid;
 }
 
+tSSGUID GuidValue::toFramework(tStatus2& status) const
+{
+    return status.isFatal() ? tSSGUID{} : GuidText{text}.toFramework(status);
+}
+
 tWideString NameText::toFramework(tStatus2& status) const
 {
     tWideString name;

@@ -38,10 +38,17 @@ struct NameText {
     tWideString toFramework(tStatus2& status) const;
 };
 
-/// The numbers in the array that the caller's variable holds.
+/// A GUID that is a value, as its text. It is parsed only while the conversions before it have gone well.
+struct GuidValue {
+    HostStringInput text;
+
+    tSSGUID toFramework(tStatus2& status) const;
+};
+
+/// The numbers in the array that the caller's variable holds; a NULL variable or handle holds none.
 template <class T>
 struct NumbersIn {
-    const HostArrayHandle<T>* variable;
+    const HostArrayInput<T>* variable;
 
     tVector<T> toFramework(tStatus2& status) const
     {
@@ -51,9 +58,9 @@ struct NumbersIn {
     }
 };
 
-/// The texts in the array that the caller's variable holds.
+/// The texts in the array that the caller's variable holds; a NULL variable or handle holds none.
 struct TextsIn {
-    const HostStringArrayHandle* variable;
+    const HostStringArrayInput* variable;
 
     tVector<tWideString> toFramework(tStatus2& status) const;
 };
