@@ -6,6 +6,8 @@
 #include <vdwbai/channels.h>
 #include <vdwbai/events.h>
 #include <vdwbai/handWrittenAccessors.h>
+#include <vdwbai/hardwareConfiguration.h>
+#include <vdwbai/hardwareTopology.h>
 #include <vdwbai/module.h>
 #include <vdwbai/reads.h>
 #include <vdwbai/scales.h>
