@@ -108,6 +108,34 @@ TEST_F(HardwareTopology, CreateNothingWithoutAWriterOrAParentThatParses)
     EXPECT_EQ(KrvStorage_createDevice(writer, parent, 1, nullptr, nullptr), 0) << "a new ID nobody asked for";
 }
 
+TEST_F(HardwareTopology, CreateAndAskOnManyThreads)
+{
+    StorageTokens tokens;
+    const uint32_t shared = tokens.session();
+    const HostText dev1 = guidOf("Dev1");
+    onThreads(4, [&](int thread) {
+        const std::string location = "T" + describe(thread);
+        korvo::addToStore(location, "2 DevA");
+        const HostText parent = guidOf("DevA", location);
+        for (uint32_t round = 0; round < 10; ++round) {
+            uint32_t session = 0;
+            uint32_t writer = 0;
+            uint32_t answer = 9;
+            HostText newID;
+            ASSERT_EQ(KrvStorage_getSession(HostText(location), &session, nullptr), 0);
+            ASSERT_EQ(KrvStorage_getSessionWriter(session, &writer, nullptr), 0);
+            EXPECT_EQ(KrvStorage_createDevice(writer, parent, round, newID, nullptr), 0);
+            EXPECT_EQ(KrvStorage_isBrixCommunicationSupported(writer, newID, &answer, nullptr), 0);
+            EXPECT_EQ(answer, 0U);
+            EXPECT_EQ(KrvStorage_isBrixCommunicationSupported(shared, newID, &answer, nullptr),
+                      korvo::kErrorUnknownObject);
+            EXPECT_EQ(KrvStorage_isBrixCommunicationSupported(shared, dev1, &answer, nullptr), 0);
+            EXPECT_EQ(KrvStorage_releaseSessionWriter(writer, nullptr), 0);
+            EXPECT_EQ(KrvStorage_releaseSession(session, nullptr), 0);
+        }
+    });
+}
+
 TEST_F(HardwareTopology, AnswerTheQuestionsOfADeviceThroughAnyToken)
 {
     using Question = int32_t (*)(uint32_t, HostStringInput, uint32_t*, HostStringHandle);
