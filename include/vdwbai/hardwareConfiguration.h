@@ -21,8 +21,7 @@ int32_t KrvHardwareInvokeAddBrixModule(const HostStringInput* first, const HostS
                                        const HostStringInput* third, const HostStringInput* fourth, int32_t selector,
                                        const HostStringInput* fifth, HostStringHandle* errorText);
 /// Deletes a Brix module.
-int32_t KrvHardwareInvokeDeleteBrixModule(const HostStringInput* module, uint32_t number,
-                                          HostStringHandle* errorText);
+int32_t KrvHardwareInvokeDeleteBrixModule(const HostStringInput* module, uint32_t number, HostStringHandle* errorText);
 
 } // extern "C"
 } // namespace nVDWBAI100

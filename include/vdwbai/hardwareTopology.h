@@ -20,8 +20,8 @@ int32_t KrvStorage_createDevice(uint32_t writer, HostStringInput parent, uint32_
 int32_t KrvStorage_createProduct(uint32_t writer, HostStringInput parent, uint32_t number, HostStringHandle newID,
                                  HostStringHandle errorText);
 /// An accessory under `parent` that depends on `dependency`.
-int32_t KrvStorage_createAccessory(uint32_t writer, HostStringInput parent, HostStringInput dependency,
-                                   uint32_t number, HostStringHandle newID, HostStringHandle errorText);
+int32_t KrvStorage_createAccessory(uint32_t writer, HostStringInput parent, HostStringInput dependency, uint32_t number,
+                                   HostStringHandle newID, HostStringHandle errorText);
 /// A module product under `parent` that depends on `dependency`.
 int32_t KrvStorage_createModuleProduct(uint32_t writer, HostStringInput parent, HostStringInput dependency,
                                        uint32_t number, HostStringHandle newID, HostStringHandle errorText);

@@ -10,8 +10,7 @@ namespace nVDMS100 {
 // A creator answers the new object's GUID. Each does nothing when the status holds an error.
 
 namespace nStorageSessionDevice {
-tSSGUID createDevice(tStorageSessionWriterWithLock& writer, const tSSGUID& parent, uint32_t number,
-                     tStatus2& status);
+tSSGUID createDevice(tStorageSessionWriterWithLock& writer, const tSSGUID& parent, uint32_t number, tStatus2& status);
 
 uint32_t isVaneDigitizationSupported(const tStorageSessionReaderWithLock& reader, const tSSGUID& device,
                                      tStatus2& status);
@@ -27,8 +26,7 @@ uint32_t getDeviceResources(const tStorageSessionReaderWithLock& reader, const t
 } // namespace nStorageSessionDevice
 
 namespace nStorageSessionMultiClass {
-tSSGUID createProduct(tStorageSessionWriterWithLock& writer, const tSSGUID& parent, uint32_t number,
-                      tStatus2& status);
+tSSGUID createProduct(tStorageSessionWriterWithLock& writer, const tSSGUID& parent, uint32_t number, tStatus2& status);
 tSSGUID createModuleProduct(tStorageSessionWriterWithLock& writer, const tSSGUID& parent, const tSSGUID& dependency,
                             uint32_t number, tStatus2& status);
 } // namespace nStorageSessionMultiClass

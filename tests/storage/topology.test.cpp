@@ -248,9 +248,8 @@ TEST_F(HardwareTopology, WaitForADeviceOfAStoreByItsLocation)
 
     EXPECT_EQ(KrvStorage_waitForDeviceToLoad("S"_h, device, 9, nullptr), 0);
     EXPECT_EQ(KrvStorage_waitForDeviceToLoad(nullptr, device, 0, nullptr), 0);
-    EXPECT_THAT(callsOf("waitForDeviceToLoad"),
-                ElementsAre("waitForDeviceToLoad(\"S\", " + textOf(device) + ", 9)",
-                            "waitForDeviceToLoad(\"\", " + textOf(device) + ", 0)"));
+    EXPECT_THAT(callsOf("waitForDeviceToLoad"), ElementsAre("waitForDeviceToLoad(\"S\", " + textOf(device) + ", 9)",
+                                                            "waitForDeviceToLoad(\"\", " + textOf(device) + ", 0)"));
 
     HostText error;
     EXPECT_EQ(KrvStorage_waitForDeviceToLoad("S"_h, "DevS"_h, 9, error), kNotAGuid);
@@ -272,9 +271,8 @@ TEST_F(HardwareTopology, TrimEveryTextOfTheHardwareThatIsAddedOrDeleted)
 
     EXPECT_EQ(KrvHardwareInvokeAddBrixChassis(text(padded), text(blanks), 4, text(inner), -2, nullptr), 0);
     EXPECT_EQ(KrvHardwareInvokeDeleteBrixChassis(text(padded), nullptr), 0);
-    EXPECT_EQ(KrvHardwareInvokeAddBrixModule(text(padded), missing, 3, text(none), text(empty), -1, text(inner),
-                                             nullptr),
-              0);
+    EXPECT_EQ(
+        KrvHardwareInvokeAddBrixModule(text(padded), missing, 3, text(none), text(empty), -1, text(inner), nullptr), 0);
     EXPECT_EQ(KrvHardwareInvokeDeleteBrixModule(missing, 6, nullptr), 0);
     EXPECT_THAT(korvo::journal().take("KAPIHardwareInvoke"),
                 ElementsAre(R"(KAPIHardwareInvokeAddBrixChassis("Chassis 1", "", 4, "a b", -2))",
@@ -288,7 +286,9 @@ TEST_F(HardwareTopology, TrimEveryTextOfTheHardwareThatIsAddedOrDeleted)
         korvo::journal().script(function, kScripted);
     }
     const std::function<int32_t(HostStringHandle*)> calls[] = {
-        [&](HostStringHandle* error) { return KrvHardwareInvokeAddBrixChassis(text(padded), missing, 1, missing, 0, error); },
+        [&](HostStringHandle* error) {
+            return KrvHardwareInvokeAddBrixChassis(text(padded), missing, 1, missing, 0, error);
+        },
         [&](HostStringHandle* error) { return KrvHardwareInvokeDeleteBrixChassis(text(padded), error); },
         [&](HostStringHandle* error) {
             return KrvHardwareInvokeAddBrixModule(missing, missing, 1, missing, missing, 0, missing, error);

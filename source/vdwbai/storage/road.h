@@ -124,8 +124,7 @@ int32_t writeStorage(uint32_t token, HostStringHandle errorText, const Result& r
 /// Through the location of a store, the empty text for the default store, with no reader or writer: the framework is
 /// called as `function(location, arguments..., status)`, and may take as long as it likes.
 template <class Function, class... Arguments>
-int32_t reachLocation(HostStringInput location, HostStringHandle errorText, Function function,
-                      Arguments&&... arguments)
+int32_t reachLocation(HostStringInput location, HostStringHandle errorText, Function function, Arguments&&... arguments)
 {
     tEntryCall call(kUntraced, errorText);
     const nVDMS100::tURL url(NameText{location}.toFramework(call.status()), call.status());

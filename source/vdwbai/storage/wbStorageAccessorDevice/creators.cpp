@@ -18,15 +18,15 @@ int32_t KrvStorage_createDevice(uint32_t writer, HostStringInput parent, uint32_
 int32_t KrvStorage_createProduct(uint32_t writer, HostStringInput parent, uint32_t number, HostStringHandle newID,
                                  HostStringHandle errorText)
 {
-    return writeStorage(writer, errorText, NewGuid{newID}, nStorageSessionMultiClass::createProduct,
-                        GuidText{parent}, number);
+    return writeStorage(writer, errorText, NewGuid{newID}, nStorageSessionMultiClass::createProduct, GuidText{parent},
+                        number);
 }
 
-int32_t KrvStorage_createAccessory(uint32_t writer, HostStringInput parent, HostStringInput dependency,
-                                   uint32_t number, HostStringHandle newID, HostStringHandle errorText)
+int32_t KrvStorage_createAccessory(uint32_t writer, HostStringInput parent, HostStringInput dependency, uint32_t number,
+                                   HostStringHandle newID, HostStringHandle errorText)
 {
-    return writeStorage(writer, errorText, NewGuid{newID}, nStorageSessionAccessory::createAccessory,
-                        GuidText{parent}, GuidText{dependency}, number);
+    return writeStorage(writer, errorText, NewGuid{newID}, nStorageSessionAccessory::createAccessory, GuidText{parent},
+                        GuidText{dependency}, number);
 }
 
 int32_t KrvStorage_createModuleProduct(uint32_t writer, HostStringInput parent, HostStringInput dependency,

@@ -40,8 +40,8 @@ int32_t KrvStorage_getDeviceResources(uint32_t token, HostStringInput device, in
                                       HostArrayHandle<uint32_t>* resources, HostStringHandle errorText)
 {
     // How many there are is the length of the list.
-    return readStorage(token, errorText, NoAnswer{}, nStorageSessionDevice::getDeviceResources, GuidText{device},
-                       kind, NumbersOut<uint32_t>{resources, {}});
+    return readStorage(token, errorText, NoAnswer{}, nStorageSessionDevice::getDeviceResources, GuidText{device}, kind,
+                       NumbersOut<uint32_t>{resources, {}});
 }
 
 int32_t KrvStorage_waitForDeviceToLoad(HostStringInput location, HostStringInput device, uint32_t number,
