@@ -207,7 +207,8 @@ void KAPIHardwareInvokeDeleteBrixChassis(const tWideString& chassis, tStatus2& s
 
 void KAPIHardwareInvokeAddBrixModule(const tWideString& first, const tWideString& second, uint32_t number,
                                      const tWideString& third, const tWideString& fourth, int32_t selector,
-                                     tWideString fifth, tStatus2& status)
+                                     tWideString fifth, // NOLINT(performance-unnecessary-value-param): as declared
+                                     tStatus2& status)
 {
     enter(status, first, second, number, third, fourth, selector, fifth);
 }
