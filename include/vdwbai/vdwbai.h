@@ -7,6 +7,8 @@
 #include <vdwbai/events.h>
 #include <vdwbai/filters.h>
 #include <vdwbai/handWrittenAccessors.h>
+#include <vdwbai/hardwareConfiguration.h>
+#include <vdwbai/hardwareTopology.h>
 #include <vdwbai/module.h>
 #include <vdwbai/project.h>
 #include <vdwbai/reads.h>

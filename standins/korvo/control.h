@@ -496,3 +496,34 @@ namespace nStandIn::korvo {
 std::string describeStoredObject(const std::string& location, const std::string& name);
 
 } // namespace nStandIn::korvo
+
+// The hardware of a store at the level of devices.
+//
+// A creator adds an object of its class to its writer's view, named after its kind and number ("device 2"), with the
+// first object that it is given as its parent and the second, if any, as what it depends on; both must be in the
+// view. A device answers each question with its u32 attribute of that question, 0 when it has none, and lists its
+// resources of any kind from its list of u32 below. Every physical channel can be scanned for a sensor description
+// and has the template kTedsTemplate. Sensor descriptions, waits for devices, and the Brix chassis and modules of the
+// system's configuration go to the journal only.
+
+#include <korvo/enumerations.h>
+
+namespace nStandIn::korvo::nTopology {
+
+constexpr nVDKVXA100::tStorageClass kProductClass{21};
+constexpr nVDKVXA100::tStorageClass kAccessoryClass{22};
+constexpr nVDKVXA100::tStorageClass kModuleProductClass{23};
+
+constexpr uint32_t kVaneDigitizationAttribute = 0x401;
+constexpr uint32_t kTedsCommunicationAttribute = 0x402;
+constexpr uint32_t kBrixDigitizationAttribute = 0x403;
+constexpr uint32_t kBrixCommunicationAttribute = 0x404;
+constexpr uint32_t kResourcesAttribute = 0x405;
+
+constexpr uint32_t kTedsTemplate = 38;
+
+/// Gives the first object of that name in the store at `location` an attribute, as a save would.
+void putStoredAttribute(const std::string& location, const std::string& name, uint32_t id,
+                        const std::variant<uint32_t, std::vector<uint32_t>>& value);
+
+} // namespace nStandIn::korvo::nTopology

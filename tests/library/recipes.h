@@ -113,6 +113,17 @@ inline void forgetDeployments()
     }
 }
 
+/// The hardware of a store: a writer's token of the default store, as for every storage export, and Dev1 at each of
+/// the positions given.
+inline Recipe withDev1At(std::initializer_list<size_t> positions)
+{
+    Recipe recipe{.madeNumbers = {{0, SweptStorage::writer}}, .cleanup = SweptStorage::release};
+    for (const size_t position : positions) {
+        recipe.madeTexts[position] = SweptStorage::dev1;
+    }
+    return recipe;
+}
+
 inline const std::map<std::string, Recipe> kRecipes = {
     // Storage: these take a session's token, the others a writer's.
     {"KrvStorage_releaseSession", {.madeNumbers = {{0, SweptStorage::session}}, .cleanup = SweptStorage::release}},
@@ -321,6 +332,18 @@ inline const std::map<std::string, Recipe> kRecipes = {
     {"ngProject_SearchTaskResources", {.numbers = {{3, 0}}, .code = 3, .cleanup = forgetDeployments}},
     {"ngGetFilteredAttributeIDs", {.numbers = {{2, 0}}, .code = 3}},
     {"ngGetFilteredKorvoIOControlNames", {.numbers = {{5, 0}}, .code = 19}},
+
+    // The hardware of a store: its creators make objects under Dev1, and its questions are asked of Dev1.
+    {"KrvStorage_createDevice", withDev1At({1})},
+    {"KrvStorage_createProduct", withDev1At({1})},
+    {"KrvStorage_createAccessory", withDev1At({1, 2})},
+    {"KrvStorage_createModuleProduct", withDev1At({1, 2})},
+    {"KrvStorage_isVaneDigitizationSupported", withDev1At({1})},
+    {"KrvStorage_isTedsCommunicationSupported", withDev1At({1})},
+    {"KrvStorage_isBrixDigitizationSupported", withDev1At({1})},
+    {"KrvStorage_isBrixCommunicationSupported", withDev1At({1})},
+    {"KrvStorage_getDeviceResources", withDev1At({1})},
+    {"KrvStorage_waitForDeviceToLoad", {.texts = {{0, ""}}, .madeTexts = {{1, SweptStorage::dev1}}}},
 };
 
 /// The attribute of each value type that the generic accessors of a class reach in the usual scene: class and value

@@ -2,6 +2,8 @@
 //
 //   reader or writer for the token, convert, call, write back, give back, error text.
 //
+// A third road needs no token: it hands the framework a store's location, and takes no lock.
+//
 // An export names its framework function and wraps its arguments (`arguments.h`) in the function's order; what the
 // function returns goes where the wrapper given first says.
 #pragma once
@@ -125,6 +127,17 @@ int32_t writeStorage(uint32_t token, HostStringHandle errorText, const Result& r
     if (const tFoundSessionWriter writer = findSessionWriter(token, call.status()); writer.get()) {
         nStorageRoad::call(call.status(), result, function, *writer.get(), arguments...);
     }
+    return call.finish();
+}
+
+/// Through the location of a store, the empty text for the default store, with no reader or writer: the framework is
+/// called as `function(location, arguments..., status)`, and may take as long as it likes.
+template <class Function, class... Arguments>
+int32_t reachLocation(HostStringInput location, HostStringHandle errorText, Function function, Arguments&&... arguments)
+{
+    tEntryCall call(kUntraced, errorText);
+    const nVDMS100::tURL url(NameText{location}.toFramework(call.status()), call.status());
+    nStorageRoad::call(call.status(), NoAnswer{}, function, url, arguments...);
     return call.finish();
 }
 
