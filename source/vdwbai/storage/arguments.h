@@ -114,7 +114,7 @@ struct TimeOut {
 /// A text written into the caller's handle itself.
 struct TextOut {
     HostStringHandle handle;
-    tWideString value;
+    tWideString value{};
 
     tWideString& toFramework(tStatus2& /*status*/) { return value; }
     void writeBack(tStatus2& status) const;
@@ -134,7 +134,7 @@ struct GuidOut {
 struct GuidsOut {
     HostStringArrayHandle* variable;
     tWhere where = tWhere::current();
-    tVector<tSSGUID> values;
+    tVector<tSSGUID> values{};
 
     tVector<tSSGUID>& toFramework(tStatus2& /*status*/) { return values; }
     void writeBack(tStatus2& status) const;
@@ -143,7 +143,7 @@ struct GuidsOut {
 /// Texts, as a new array in the caller's variable.
 struct TextsOut {
     HostStringArrayHandle* variable;
-    tVector<tWideString> values;
+    tVector<tWideString> values{};
 
     tVector<tWideString>& toFramework(tStatus2& /*status*/) { return values; }
     void writeBack(tStatus2& status) const;
@@ -153,7 +153,7 @@ struct TextsOut {
 template <class T, class HostElement = T>
 struct NumbersOut {
     HostArrayHandle<HostElement>* variable;
-    tVector<T> values;
+    tVector<T> values{};
 
     tVector<T>& toFramework(tStatus2& status)
     {
