@@ -313,5 +313,22 @@ TEST_F(CapabilitiesDatabase, OfferTheSimulatableModulesOfAChassisFamilySortedInA
     EXPECT_THAT(ids.texts(), ElementsAre(db::kModuleB, db::kModuleA));
 }
 
+TEST_F(CapabilitiesDatabase, AnswerOnManyThreadsAtOnce)
+{
+    onThreads(4, [](int /*thread*/) {
+        for (int round = 0; round < 20; ++round) {
+            HostTexts sorted, names, ids;
+            EXPECT_EQ(KrvSDC_getmRackModulesSupportingSimulation(nullptr, HostText(db::kChassis), sorted.variable(),
+                                                                 names.variable(), ids.variable(), nullptr),
+                      0);
+            EXPECT_THAT(sorted.texts(), ElementsAre("A-mod", "b-mod"));
+            double value = 0;
+            EXPECT_EQ(KrvSDC_getClassAttributeF64(nullptr, HostText(db::kK9100), db::kF64Attribute, &value, nullptr),
+                      0);
+            EXPECT_EQ(value, 1.25e6);
+        }
+    });
+}
+
 } // namespace
 } // namespace nTest
