@@ -76,5 +76,6 @@ void measureReads(tResults& results);
 void measureWrites(tResults& results);
 void measureAttributes(tResults& results);
 void measureTriggers(tResults& results);
+void measureCapabilitiesDatabase(tResults& results);
 
 } // namespace nBench

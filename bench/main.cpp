@@ -57,5 +57,6 @@ int main()
     nBench::measureWrites(results);
     nBench::measureAttributes(results);
     nBench::measureTriggers(results);
+    nBench::measureCapabilitiesDatabase(results);
     return results.hasMissed() ? 1 : 0;
 }

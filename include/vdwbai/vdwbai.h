@@ -3,6 +3,7 @@
 
 #include <vdwbai/accessors.h>
 #include <vdwbai/attributes.h>
+#include <vdwbai/capabilitiesDatabase.h>
 #include <vdwbai/channels.h>
 #include <vdwbai/events.h>
 #include <vdwbai/filters.h>

@@ -527,3 +527,41 @@ void putStoredAttribute(const std::string& location, const std::string& name, ui
                         const std::variant<uint32_t, std::vector<uint32_t>>& value);
 
 } // namespace nStandIn::korvo::nTopology
+
+// The capabilities database: a fixed tree of device classes, the same in every store. The location that a question
+// names selects nothing, but reaches the framework in its URL, which the journal shows first.
+//
+// Two plug-in devices derive from the plug-in base: the K-9100 (product number 0x7A91, type "PCIe"), which can be
+// simulated and has an attribute of every type, and the K-9200 (0x7A92, "pcie"), which cannot. The chassis R-8
+// (0x7C08, "Chassis") names the family "Rack-A" in 0x2FAB. The modules derive from the fixed module base, in this
+// order, each with its name in 0x29C2 and its flag in 0x2A3B (0 unless said): b-mod and A-mod of the family "rack-a",
+// then of Rack-A c-mod, which cannot be simulated, one with an empty name, and d-mod, flagged 2; last e-mod of
+// Rack-B. An unknown class is -290010, an attribute that the class lacks -200452, one of another type -89000.
+
+namespace nStandIn::korvo::nCapabilitiesDatabase {
+
+constexpr const char* kPlugInBase = "5a1e0000-0000-4000-8000-000000000001";
+constexpr const char* kK9100 = "5a1e0000-0000-4000-8000-000000000002";
+constexpr const char* kK9200 = "5a1e0000-0000-4000-8000-000000000003";
+constexpr const char* kChassis = "5a1e0000-0000-4000-8000-000000000004";
+constexpr const char* kModuleBase = "08e33cd6-13dc-3a39-16cb-e1215a713fb9";
+constexpr const char* kModuleB = "5a1e0000-0000-4000-8000-000000000010";
+constexpr const char* kModuleA = "5a1e0000-0000-4000-8000-000000000011";
+constexpr const char* kModuleNotSimulated = "5a1e0000-0000-4000-8000-000000000012";
+constexpr const char* kModuleUnnamed = "5a1e0000-0000-4000-8000-000000000013";
+constexpr const char* kModuleFlagged = "5a1e0000-0000-4000-8000-000000000014";
+constexpr const char* kModuleOfOtherFamily = "5a1e0000-0000-4000-8000-000000000015";
+
+// The attributes of the K-9100.
+constexpr uint32_t kI32Attribute = 0x7C01;   ///< -7
+constexpr uint32_t kU32Attribute = 0x7C02;   ///< 16
+constexpr uint32_t kBoolAttribute = 0x7C03;  ///< 2, which is true
+constexpr uint32_t kF64Attribute = 0x7C04;   ///< 1.25e6
+constexpr uint32_t kTextAttribute = 0x7C05;  ///< "K-9100 Ünits"
+constexpr uint32_t kI32sAttribute = 0x7C06;  ///< -1, 0, 1
+constexpr uint32_t kU32sAttribute = 0x7C07;  ///< 1, 2, 4, 0x80000000
+constexpr uint32_t kBoolsAttribute = 0x7C08; ///< 0, 1, 0x10
+constexpr uint32_t kF64sAttribute = 0x7C09;  ///< -10, 10.5
+constexpr uint32_t kTextsAttribute = 0x7C0A; ///< "in0", "", "in1"
+
+} // namespace nStandIn::korvo::nCapabilitiesDatabase

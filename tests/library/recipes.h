@@ -503,10 +503,36 @@ inline std::optional<Recipe> storageReaderRecipe(const std::string& exportName)
     return recipe;
 }
 
+/// The capabilities database: each question names a class that has what is asked, and the attribute of its type.
+inline const std::map<std::string, Recipe> kCapabilitiesRecipes = [] {
+    namespace db = korvo::nCapabilitiesDatabase;
+    std::map<std::string, Recipe> recipes = {
+        {"KrvSDC_getClassIDFromProductNumber", {.numbers = {{1, 0x7A91}}}},
+        {"KrvSDC_getClassIDsFromProductType", {.texts = {{1, "PCIe"}}}},
+        {"KrvSDC_getProductDisplayNamesFromClassID", {.texts = {{1, db::kPlugInBase}}}},
+        {"KrvSDC_getPluginDevicesSupportingSimulation", {}},
+        {"KrvSDC_getmRackModulesSupportingSimulation", {.texts = {{1, db::kChassis}}}},
+        {"KrvSDC_getSubClassGUIDsFromBaseClass", {.texts = {{1, db::kPlugInBase}}}},
+    };
+    const std::pair<const char*, uint32_t> attributes[] = {
+        {"I32", db::kI32Attribute},        {"U32", db::kU32Attribute},      {"Bool", db::kBoolAttribute},
+        {"F64", db::kF64Attribute},        {"String", db::kTextAttribute},  {"1DI32", db::kI32sAttribute},
+        {"1DU32", db::kU32sAttribute},     {"1DBool", db::kBoolsAttribute}, {"1DF64", db::kF64sAttribute},
+        {"1DString", db::kTextsAttribute},
+    };
+    for (const auto& [type, id] : attributes) {
+        recipes["KrvSDC_getClassAttribute" + std::string(type)] = {.texts = {{1, db::kK9100}}, .numbers = {{2, id}}};
+    }
+    return recipes;
+}();
+
 /// A generic accessor gets an attribute of its class and value type, and its class's text for `activeProperty`.
 inline Recipe recipeFor(const std::string& exportName)
 {
     if (const auto found = kRecipes.find(exportName); found != kRecipes.end()) {
+        return found->second;
+    }
+    if (const auto found = kCapabilitiesRecipes.find(exportName); found != kCapabilitiesRecipes.end()) {
         return found->second;
     }
     // Storage: the token is a writer's of the default store, and an object is Dev1.
