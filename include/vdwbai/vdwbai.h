@@ -4,6 +4,7 @@
 #include <vdwbai/accessors.h>
 #include <vdwbai/attributes.h>
 #include <vdwbai/channels.h>
+#include <vdwbai/chassisTopology.h>
 #include <vdwbai/events.h>
 #include <vdwbai/handWrittenAccessors.h>
 #include <vdwbai/module.h>
