@@ -266,5 +266,31 @@ TEST_F(ChassisTopology, ReportsTheFrameworksErrors)
     EXPECT_EQ(types.texts(), std::vector<std::string>{"old"});
 }
 
+TEST_F(ChassisTopology, BuildsAndAsksOnManyThreads)
+{
+    StorageTokens tokens;
+    const uint32_t shared = tokens.session();
+    onThreads(4, [&](int thread) {
+        const std::string location = "T" + describe(thread);
+        korvo::addToStore(location, "2 DevA");
+        const HostText device = guidOf("DevA", location);
+        uint32_t session = 0;
+        uint32_t writer = 0;
+        ASSERT_EQ(KrvStorage_getSession(HostText(location), &session, nullptr), 0);
+        ASSERT_EQ(KrvStorage_getSessionWriter(session, &writer, nullptr), 0);
+        for (int round = 0; round < 10; ++round) {
+            HostText chassis;
+            HostText module;
+            HostTexts types;
+            EXPECT_EQ(KrvStorage_createBrixChassis(writer, device, 1, chassis, nullptr), 0);
+            EXPECT_EQ(KrvStorage_createBrixModule(writer, chassis, device, 2, module, nullptr), 0);
+            EXPECT_EQ(KrvStorage_getVaneModuleTypes(shared, 2, types.variable(), nullptr), 0);
+            EXPECT_EQ(types.texts(), nTopology::kVaneModules.at(2));
+        }
+        EXPECT_EQ(KrvStorage_releaseSessionWriter(writer, nullptr), 0);
+        EXPECT_EQ(KrvStorage_releaseSession(session, nullptr), 0);
+    });
+}
+
 } // namespace
 } // namespace nTest
