@@ -7,6 +7,7 @@
 #include <vdwbai/types.h>
 
 #include <korvo/storage.h>
+#include <korvo/taskSetup.h>
 
 namespace nVDWBAI100 {
 extern "C" {
@@ -104,5 +105,93 @@ int32_t KrvDeviceSelfTest110(HostStringInput device, HostStringInput option, Hos
 
 int32_t KrvCommitDebugSession(tTask* task, HostStringHandle errorText);
 int32_t KrvGetDebugTargets(void* unused, HostStringHandle errorText);
+
+// Saved configurations. A name to save as may be empty, which keeps the name of what is saved; the flags are passed
+// on as they are. `author` is taken as it is, every other name without the blanks around it.
+
+/// Saves the task. `saveGlobalChannels` is only traced.
+int32_t KrvSaveTaskConfig(tTask* task, HostStringInput saveAs, uint32_t saveGlobalChannels, uint32_t overwriteMode,
+                          HostStringHandle errorText);
+/// Saves one of the task's channels as a global channel. `saveAsLocalChannel` is only traced.
+int32_t KrvSaveChannelConfig(tTask* task, HostStringInput channel, HostStringInput saveAs, uint32_t saveAsLocalChannel,
+                             uint32_t overwriteMode, HostStringHandle errorText);
+/// Saves the task, which the error text does not name.
+int32_t KrvSaveTask(tTask* task, HostStringInput saveAs, HostStringInput author, uint32_t overwriteMode,
+                    uint32_t allowInteractiveEditing, uint32_t allowInteractiveDeletion, uint32_t isSavedFromAPI,
+                    HostStringHandle errorText);
+/// Saves one of the task's channels as a global channel.
+int32_t KrvSaveChannel(tTask* task, HostStringInput channel, HostStringInput saveAs, HostStringInput author,
+                       uint32_t overwriteMode, uint32_t allowInteractiveEditing, uint32_t allowInteractiveDeletion,
+                       uint32_t isSavedFromAPI, HostStringHandle errorText);
+
+// The task as a text that `KrvCreateTaskFromString` takes. Neither is traced, nor names the task in its error text.
+
+/// Always replaces `text`: after a failure, normally by the empty text.
+int32_t KrvSaveTaskToString(const HostApplicationRef* application, tTask* task, HostStringInput name,
+                            nVDMS100::tURL::tFileFormat fileFormat, HostStringHandle text, HostStringHandle errorText);
+/// Leaves `text` alone after a failure.
+int32_t KrvSaveTaskToIniString(const HostApplicationRef* application, tTask* task, HostStringInput name,
+                               HostStringHandle text, HostStringHandle errorText);
+
+// Deleting what was saved, here or on a target machine.
+
+/// Deletes a saved task.
+int32_t KrvDeleteTaskConfig(HostStringInput taskName, HostStringHandle errorText);
+/// Deletes a saved task on the target machine.
+int32_t KrvDeleteTaskConfig120(HostStringInput taskName, HostStringInput targetMachine, HostStringHandle errorText);
+/// Deletes a channel of a saved task, or with an empty `taskName` a saved global channel.
+int32_t KrvDeleteChannelConfig(HostStringInput taskName, HostStringInput channelName, HostStringHandle errorText);
+/// The same on the target machine.
+int32_t KrvDeleteChannelConfig120(HostStringInput taskName, HostStringInput channelName, HostStringInput targetMachine,
+                                  HostStringHandle errorText);
+
+/// Makes a global channel from another. Untraced; the four names go to the framework in this order.
+int32_t KrvCloneGlobalChannel(HostStringInput first, HostStringInput second, HostStringInput third,
+                              HostStringInput fourth, HostStringHandle errorText);
+
+// Whether a saved channel or task carries data of the assistant that made it. Untraced. `present` may be NULL; it
+// receives 0 after a failure.
+
+/// Asks it of a saved channel.
+int32_t KrvPersistedChannelBLObPresent(HostStringInput name, uint32_t* present, HostStringHandle errorText);
+/// Asks it of a saved task.
+int32_t KrvPersistedTaskAssistantBLObPresent(HostStringInput name, uint32_t* present, HostStringHandle errorText);
+
+// Watchdog timer tasks, logging and buffers. Only `KrvWatchdogControl`, `KrvStartNewFile` and the buffer sizes take
+// the task's lock; the others get through while another thread holds it.
+
+/// Resets the timer with `action` 0, clears an expiration with 1.
+int32_t KrvWatchdogControl(tTask* task, uint32_t action, HostStringHandle errorText);
+/// The same, traced with the status that the program has so far.
+int32_t KrvWatchdogControl1620(tTask* task, uint32_t action, int32_t incomingStatus, HostStringHandle errorText);
+
+// The states that channels take when the watchdog expires: channel i takes element i of each array. When any array is
+// missing, the framework is given none of them.
+
+/// The value and the state of each analog output.
+int32_t KrvCfgWatchdogAOExpirStates(tTask* task, const HostStringArrayInput* aoExpirChans,
+                                    const HostArrayInput<double>* aoExpirValues,
+                                    const HostArrayInput<tWatchdogAOExpirState>* aoExpirStates,
+                                    HostStringHandle errorText);
+/// The state of each counter output.
+int32_t KrvCfgWatchdogCOExpirStates(tTask* task, const HostStringArrayInput* coExpirChans,
+                                    const HostArrayInput<tWatchdogCOExpirState>* coExpirStates,
+                                    HostStringHandle errorText);
+/// The level of each digital output.
+int32_t KrvCfgWatchdogDOExpirStates(tTask* task, const HostStringArrayInput* doExpirChans,
+                                    const HostArrayInput<tLevel>* doExpirStates, HostStringHandle errorText);
+
+/// Logs what the task acquires to the file, under the group of that name.
+int32_t KrvConfigureLogging(tTask* task, HostStringInput filePath, tLoggingMode loggingMode, HostStringInput groupName,
+                            tLoggingOperation operation, HostStringHandle errorText);
+/// Goes on logging in a new file by setting the reader's attribute 0x2FEA to 1; -89000 for a task without it.
+int32_t KrvStartNewFile(tTask* task, HostStringHandle errorText);
+/// Goes on logging in the file at `filePath`.
+int32_t KrvStartNewFile1620(tTask* task, HostStringInput filePath, HostStringHandle errorText);
+
+/// Sizes the input buffer, in samples per channel.
+int32_t KrvInputBufferConfig(tTask* task, uint32_t bufferSize, HostStringHandle errorText);
+/// Sizes the output buffer, in samples per channel.
+int32_t KrvOutputBufferConfig(tTask* task, uint32_t bufferSize, HostStringInput bufferName, HostStringHandle errorText);
 }
 } // namespace nVDWBAI100

@@ -6,8 +6,10 @@
 #include <vdwbai/channels.h>
 #include <vdwbai/chassisTopology.h>
 #include <vdwbai/events.h>
+#include <vdwbai/filters.h>
 #include <vdwbai/handWrittenAccessors.h>
 #include <vdwbai/module.h>
+#include <vdwbai/project.h>
 #include <vdwbai/reads.h>
 #include <vdwbai/scales.h>
 #include <vdwbai/signals.h>

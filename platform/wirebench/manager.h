@@ -74,6 +74,8 @@ HostError OMFlushPendingEvents(void* session, int32_t classConstant, HostStringI
 /// but 0 is a failure.
 int32_t OMEventFired(void* session, HostStringInput classLibrary, HostStringInput className, int32_t code, void* data);
 extern const char* gWBRTVersion;
+/// Whether this Wirebench runs a built application rather than the development environment: non-zero when it does.
+int32_t IsFluxBuiltBinary();
 }
 
 } // namespace nWirebench

@@ -427,6 +427,76 @@ constexpr double kImpedance = 50;
 
 } // namespace nStandIn::korvo
 
+// Saved tasks and channels, and the start of a new log file.
+//
+// A save puts the task with its channels, or one channel, into the default store: a task as the class 14796 with its
+// channels as children, a channel as the class 1 with its physical channel, each with who saved it and its flags as
+// `markSaved` records them. A saved name gives way only to an overwrite (-200077 otherwise); an unknown name is
+// kErrorUnknownObject, and an unknown channel of the task kErrorUnknownChannel. A task saved to a text is the text that
+// `addToStore` takes, whatever the file format; a target machine names a store's location, and empty is the default
+// store. The task's reader has the attribute 0x2FEA of the committed form, so each set of it journals `commit(12266)`.
+
+namespace nStandIn::korvo {
+
+/// Marks the object of that storage class and name at the top of the store at `location` as carrying the data of the
+/// assistant that made it, which the questions of saved objects then answer with 1.
+void markAssistantData(const std::string& location, uint32_t storageClass, const std::string& name);
+
+} // namespace nStandIn::korvo
+
+// The filters of the next-generation edition's controls. Each call goes to the journal, the I/O names' with their
+// filters as `name=value`. The preferences know the device Dev1, and let through the attributes of
+// kFilteredAttributeIDs; every selector has the I/O names of kIONames. Each reset brings these back.
+
+namespace nStandIn::korvo {
+
+inline const std::vector<uint32_t> kFilteredAttributeIDs = {0x1101, 0x1102, 0x1103};
+inline const std::vector<std::string> kIONames = {"<none>", "<all>", "Dev1/in0", "Dev1/in1"};
+
+/// The devices that the preferences are given as configured.
+void scriptConfiguredDevices(std::vector<std::string> devices);
+/// None stands for the preferences finding nothing at all.
+void scriptFilteredAttributeIDs(std::optional<std::vector<uint32_t>> ids);
+void scriptIONames(std::vector<std::string> names);
+
+} // namespace nStandIn::korvo
+
+// What the readers of a store judge of its objects.
+namespace nStandIn::korvo::nStorageReading {
+
+/// The reasons of the state queries, each reported with the object's name.
+constexpr int32_t kErrorNameless = -290201;          ///< illegal: an object without a name
+constexpr int32_t kErrorParentMissing = -290202;     ///< illegal for a destination that lacks the object's parent
+constexpr int32_t kErrorDependencyMissing = -290203; ///< invalid: the object depends on one that is not stored
+
+/// An attribute's value, of one of the types that readers give.
+using tValue = std::variant<int32_t, uint32_t, int64_t, uint64_t, double, std::u16string, tSSTimeAbsolute,
+                            std::vector<int32_t>, std::vector<uint32_t>, std::vector<int64_t>, std::vector<uint64_t>,
+                            std::vector<double>, std::vector<std::u16string>>;
+
+/// What the text form of `addToStore` cannot say of an object; GUIDs as their text.
+struct tDetails {
+    std::vector<std::string> dependencies{};
+    std::string classID{};
+    bool isSimulated = false;
+    std::map<uint32_t, tValue> attributes{};
+};
+/// Gives them to the first object of that name in the store at `location`, as a save does.
+void setDetails(const std::string& location, const std::string& name, const tDetails& details);
+
+} // namespace nStandIn::korvo::nStorageReading
+
+// What a writer leaves on a stored object, beyond what `describeStore` shows.
+
+namespace nStandIn::korvo {
+
+/// The first object of that name in the store at `location`, as last saved: "simulated" or "real", then each attribute
+/// as "<ID in hex>=<type> <value>", such as "1234=i32 42" or "1235=f64[] [1.5, 2.5]", in the order of their IDs, all
+/// separated by blanks. Empty when there is none.
+std::string describeStoredObject(const std::string& location, const std::string& name);
+
+} // namespace nStandIn::korvo
+
 // The hardware topology of chassis, carriers, modules, interfaces and cables. A creator adds an object of its kind to
 // the writer's view, where the writer sees it at once: a child of the first object that it is given, depending on the
 // others, each of which the view must hold (else kErrorUnknownObject); a cable, which is given none, at the top. Only

@@ -31,6 +31,7 @@ void reset()
     resetLibraries();
     resetInjections();
     resetCatalogue();
+    resetFilters();
 }
 
 void deliver(std::u16string_view text, tWideString& output, tStatus2& status)

@@ -107,5 +107,6 @@ void resetTimingSources();
 void resetLibraries();
 void resetInjections();
 void resetCatalogue();
+void resetFilters();
 
 } // namespace nStandIn::korvo

@@ -107,9 +107,15 @@ struct Argument<void* const*> : PointerArgument<void* const*> {
     void* parameters[2] = {&number, &number};
 };
 
+/// The request's text, zero-terminated.
 template <>
 struct Argument<const char*> : PointerArgument<const char*> {
-    explicit Argument(const Request& request) : PointerArgument(request, "text") {}
+    explicit Argument(const Request& request) : PointerArgument(request, nullptr), text(request.text)
+    {
+        value = request.flaw == Flaw::kNull ? nullptr : text.c_str();
+    }
+
+    std::string text;
 };
 
 template <>

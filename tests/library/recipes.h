@@ -12,6 +12,7 @@
 #include <vdwbai/vdwbai.h>
 
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -111,10 +112,38 @@ inline void makeScales()
     EXPECT_EQ(KrvCreateTableScale(nullptr, "T"_h, three, two, kVolts, "V"_h, nameOut, nullptr), 0);
 }
 
+/// Every deployment and registration that the sweep's calls can make: of its text, in the applications 0 and 2.
+inline void forgetDeployments()
+{
+    for (const HostApplicationRef application : {HostApplicationRef{0}, HostApplicationRef{2}}) {
+        for (int reference = 0; reference < 3; ++reference) {
+            ngProject_UndeployTask(application, "Dev1/in1");
+            ngProject_UndeployTask(application, "T2");
+        }
+    }
+}
+
 inline const std::map<std::string, Recipe> kRecipes = {
     // Storage: these take a session's token, the others a writer's.
     {"KrvStorage_releaseSession", {.madeNumbers = {{0, SweptStorage::session}}, .cleanup = SweptStorage::release}},
     {"KrvStorage_getSessionWriter", {.madeNumbers = {{0, SweptStorage::session}}, .cleanup = SweptStorage::release}},
+    // The storage writer: what it changes is Dev1, which is also the value of a GUID.
+    {"KrvStorage_setAttributeGUID",
+     {.madeNumbers = {{0, SweptStorage::writer}},
+      .madeTexts = {{1, SweptStorage::dev1}, {3, SweptStorage::dev1}},
+      .cleanup = SweptStorage::release}},
+    {"KrvStorage_setName",
+     {.madeNumbers = {{0, SweptStorage::writer}},
+      .madeTexts = {{1, SweptStorage::dev1}},
+      .cleanup = SweptStorage::release}},
+    {"KrvStorage_setToSimulated",
+     {.madeNumbers = {{0, SweptStorage::writer}},
+      .madeTexts = {{1, SweptStorage::dev1}},
+      .cleanup = SweptStorage::release}},
+    {"KrvStorage_deleteObject",
+     {.madeNumbers = {{0, SweptStorage::writer}},
+      .madeTexts = {{1, SweptStorage::dev1}},
+      .cleanup = SweptStorage::release}},
     {"areEventsSupported", {.code = 1}},
     // The attributes of scales, switch channels and switch devices: each is asked of an owner that has it.
     {"get1226", {.texts = {{1, "L"}}, .numbers = {{2, 0x1226}}, .prepare = makeScales}},
@@ -234,6 +263,13 @@ inline const std::map<std::string, Recipe> kRecipes = {
     {"KrvSaveScale130", {.code = -290010}},
     {"KrvSaveScale140", {.code = -290010}},
     {"KrvSaveScaleConfig", {.code = -290010}},
+    // A channel is saved from the task's own, and deleted from the saved task or as a global channel of the default
+    // store, which the empty target machine names.
+    {"KrvSaveChannel", {.texts = {{1, "Dev1/in4"}}}},
+    {"KrvSaveChannelConfig", {.texts = {{1, "Dev1/in4"}}}},
+    {"KrvDeleteChannelConfig", {.texts = {{1, "Copied"}}}},
+    {"KrvDeleteChannelConfig120", {.texts = {{0, ""}, {2, ""}}}},
+    {"KrvDeleteTaskConfig120", {.texts = {{1, ""}}}},
     // Nor is a scale saved or a timing source made in the usual scene, so the getters of a saved scale and of a
     // timing source find nothing of the name.
     {"get22D4", {.numbers = {{2, 0x22D4}}, .code = -290010}},
@@ -283,6 +319,19 @@ inline const std::map<std::string, Recipe> kRecipes = {
     {"get217D", {.numbers = {{2, 0x217D}}, .code = -200092}},
     {"get217E", {.numbers = {{2, 0x217E}}, .code = -200092}},
     {"get217F", {.numbers = {{2, 0x217F}}, .code = -200092}},
+
+    // Project deployment and the filters of the next-generation edition. A buffer is asked for its size, and a
+    // definition holds one task. An application's runtime whose release failed goes with its next use.
+    {"ngProject_DeployTask", {.texts = {{2, "14796 T2"}}, .cleanup = forgetDeployments}},
+    {"ngProject_UndeployTask", {.cleanup = forgetDeployments}},
+    {"ngProject_HaveTaskResourcesChanged", {.cleanup = forgetDeployments}},
+    {"ngProject_RegisterTask1", {.cleanup = forgetDeployments}},
+    {"ngProject_RegisterTask2", {.cleanup = forgetDeployments}},
+    {"ngProject_DeployTask1", {.cleanup = forgetDeployments}},
+    {"ngProject_SearchTaskResources", {.numbers = {{3, 0}}, .code = 3, .cleanup = forgetDeployments}},
+    {"ngGetFilteredAttributeIDs", {.numbers = {{2, 0}}, .code = 3}},
+    {"ngGetFilteredKorvoIOControlNames", {.numbers = {{5, 0}}, .code = 19}},
+
     // The hardware of a store: chassis, carriers, modules, interfaces and cables.
     {"KrvStorage_createTEDSInterface", onDev1()},
     {"KrvStorage_configureTEDSInterfaceCommunication", onDev1()},
@@ -412,6 +461,59 @@ inline const std::map<std::string, std::string> kActiveProperties = {
     {"Capabilities", "Dev1"},
 };
 
+/// The storage reader's exports beyond the attributes: an object is Dev1, a destination is a new session's token of
+/// the default store, and a NULL list is the list that cannot be rebuilt, which is no refusal of a flaw.
+inline std::optional<Recipe> storageReaderRecipe(const std::string& exportName)
+{
+    struct tShape {
+        bool takesObject = true;
+        size_t destination = 0; ///< its position, or 0 for none
+        std::optional<size_t> list = std::nullopt;
+    };
+    static const std::map<std::string, tShape> kShapes = {
+        {"KrvStorage_getObjectGUIDsForClass", {.takesObject = false, .list = 2}},
+        {"KrvStorage_getObjectNamesForClass", {.takesObject = false, .list = 2}},
+        {"KrvStorage_getChildrenGUIDs", {.list = 2}},
+        {"KrvStorage_getObjectDependencies", {.list = 2}},
+        {"KrvStorage_getParentObjectGUID", {}},
+        {"KrvStorage_getSupportedClasses", {.takesObject = false}},
+        {"KrvStorage_getGUIDFromName", {.takesObject = false}},
+        {"KrvStorage_getNameFromGUID", {}},
+        {"KrvStorage_getClassForGUID", {}},
+        {"KrvStorage_getClassIDFromGUID", {}},
+        {"KrvStorage_getUniqueName", {.takesObject = false}},
+        {"KrvStorage_getLastChangeNumber", {.takesObject = false}},
+        {"KrvStorage_isObjectSimulated", {}},
+        {"KrvStorage_isObjectInIllegalState", {}},
+        {"KrvStorage_isObjectInInvalidState", {}},
+        {"KrvStorage_isObjectInIllegalStateForDestination", {.destination = 2}},
+        {"KrvStorage_getUniqueNameInDestination", {.takesObject = false, .destination = 3}},
+        {"KrvStorage_getMatchingObjectsInDestination", {.destination = 3, .list = 4}},
+        {"KrvStorage_isSimulatableInDestination", {.destination = 2}},
+        {"KrvStorage_isNameInUseInDestination", {.destination = 2}},
+        {"KrvStorage_getAttribute1DString", {.list = 3}},
+    };
+    const auto found = kShapes.find(exportName);
+    if (found == kShapes.end()) {
+        return std::nullopt;
+    }
+    const tShape& shape = found->second;
+    Recipe recipe{.texts = {{2, "Dev1"}}, .madeNumbers = {{0, SweptStorage::writer}}, .cleanup = SweptStorage::release};
+    if (shape.takesObject) {
+        recipe.madeTexts[1] = SweptStorage::dev1;
+    }
+    if (shape.destination != 0) {
+        recipe.madeNumbers[shape.destination] = SweptStorage::session;
+    }
+    if (shape.list) {
+        recipe.overlooked.insert(*shape.list);
+    }
+    if (exportName.find("Attribute") != std::string::npos) {
+        recipe.code = -200452; // Dev1 has none to read
+    }
+    return recipe;
+}
+
 /// A generic accessor gets an attribute of its class and value type, and its class's text for `activeProperty`.
 inline Recipe recipeFor(const std::string& exportName)
 {
@@ -420,6 +522,9 @@ inline Recipe recipeFor(const std::string& exportName)
     }
     // Storage: the token is a writer's of the default store, and an object is Dev1.
     if (exportName.starts_with("KrvStorage_")) {
+        if (std::optional reader = storageReaderRecipe(exportName)) {
+            return *reader;
+        }
         Recipe recipe{.madeNumbers = {{0, SweptStorage::writer}}, .cleanup = SweptStorage::release};
         if (exportName.find("Attribute") != std::string::npos) {
             recipe.madeTexts[1] = SweptStorage::dev1;

@@ -118,14 +118,35 @@ enum tWhenUnlocked {
 /// The whole of an export that hands its task and its arguments to one framework function under the task's lock.
 template <tWhenUnlocked kWhenUnlocked = kSkipsFramework, class Function, class... Arguments>
 [[gnu::always_inline]] inline int32_t callWithTaskLocked(const char* traceName, tTask* task, tErrorText errorText,
-                                                         Function&& function, const Arguments&... arguments)
+                                                         const tErrorPolicy& policy, Function&& function,
+                                                         const Arguments&... arguments)
 {
-    tEntryCall call(traceName, task, errorText);
+    tEntryCall call(traceName, task, errorText, policy);
     call.traceInputs(TaskName{task}, arguments...);
 
     if (call.lockTask() || kWhenUnlocked == kCallsFramework) {
         callFramework(function, call.status(), TaskName{task}, arguments...);
     }
+    return call.finish();
+}
+
+template <tWhenUnlocked kWhenUnlocked = kSkipsFramework, class Function, class... Arguments>
+[[gnu::always_inline]] inline int32_t callWithTaskLocked(const char* traceName, tTask* task, tErrorText errorText,
+                                                         Function&& function, const Arguments&... arguments)
+{
+    return callWithTaskLocked<kWhenUnlocked>(traceName, task, errorText, kOwnTextEntry, function, arguments...);
+}
+
+/// The same without the lock, for a framework function that may run while another thread holds it. The framework
+/// refuses a NULL or destroyed task itself.
+template <class Function, class... Arguments>
+[[gnu::always_inline]] inline int32_t callWithTaskUnlocked(const char* traceName, tTask* task, tErrorText errorText,
+                                                           Function&& function, const Arguments&... arguments)
+{
+    tEntryCall call(traceName, task, errorText);
+    call.traceInputs(TaskName{task}, arguments...);
+
+    callFramework(function, call.status(), TaskName{task}, arguments...);
     return call.finish();
 }
 

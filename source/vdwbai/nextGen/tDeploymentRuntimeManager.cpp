@@ -1,8 +1,10 @@
 #include "nextGen/tDeploymentRuntimeManager.h"
 
+#include "frame/host/nWBConvert/strings.h"
 #include "frame/host/tWBApplication.h"
 #include "frame/system/loadOrder.h"
 #include "frame/tTokenMap.h"
+#include "frame/text/nParseUtilities.h"
 
 namespace nVDWBAI100 {
 namespace {
@@ -19,22 +21,13 @@ struct tDeploymentRuntimeManager {
 
 [[gnu::init_priority(kLoadDeploymentRuntimeManager)]] tDeploymentRuntimeManager manager;
 
-/// A setting that Wirebench does not deliver has not been set yet. One that cannot be held in memory may well have
-/// been, and must not be overwritten.
-void keepOnlyLackOfMemory(const tPlainStatusRecord& settingStatus, tStatus2& status)
-{
-    if (settingStatus.code == kErrorMemoryFull) {
-        mergeStatusIntoStatus2(settingStatus, status);
-    }
-}
-
 /// The location outlives the runtimes of an application, so each of them finds the same store.
 tWideString findOrMakeStoreLocation(HostApplicationRef application, tStatus2& status)
 {
     tWideString location;
-    tPlainStatusRecord settingStatus;
-    getApplicationSettingWideString(application, kOfflineStorageSetting, location, settingStatus);
-    keepOnlyLackOfMemory(settingStatus, status);
+    tOwnedHostString text;
+    readOptionalApplicationSetting(application, kOfflineStorageSetting, text, tStatusScope(status));
+    hostStringToWide(text.get(), location, tStatusScope(status));
 
     if (location.empty() && status.isNotFatal()) {
         tSSGUID id{};
@@ -72,10 +65,14 @@ tDeploymentRuntime* acquireDeploymentRuntime(HostApplicationRef application, uin
     if (status.isFatal()) {
         return nullptr;
     }
+    // A setting that Wirebench has and does not deliver may well hold a token, and must not be overwritten.
     token = kInvalidToken;
-    tPlainStatusRecord settingStatus;
-    getApplicationSettingU32(application, kProjectStorageSetting, token, settingStatus);
-    keepOnlyLackOfMemory(settingStatus, status);
+    tOwnedHostString text;
+    if (readOptionalApplicationSetting(application, kProjectStorageSetting, text, tStatusScope(status))) {
+        tString digits;
+        convertHostStringToStdString(text.get(), digits, tStatusScope(status));
+        token = status.isNotFatal() ? parseUnsigned(digits.c_str()) : kInvalidToken;
+    }
 
     if (token == kInvalidToken && status.isNotFatal()) {
         return createRuntime(application, token, status);

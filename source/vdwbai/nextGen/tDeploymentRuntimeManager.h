@@ -17,6 +17,7 @@ public:
 
     explicit operator bool() const { return _runtime != nullptr; }
     tDeploymentRuntime* operator->() const { return _runtime; }
+    tDeploymentRuntime& operator*() const { return *_runtime; }
 
 private:
     tGuard<tCriticalSection> _guard;

@@ -28,6 +28,11 @@ tSSGUID GuidText::toFramework(tStatus2& status) const
     return guid;
 }
 
+tSSGUID GuidValue::toFramework(tStatus2& status) const
+{
+    return status.isFatal() ? tSSGUID{} : GuidText{text}.toFramework(status);
+}
+
 tWideString NameText::toFramework(tStatus2& status) const
 {
     tWideString name;
@@ -45,13 +50,6 @@ tVector<tWideString> TextsIn::toFramework(tStatus2& status) const
 tSSTimeAbsolute TimeIn::toFramework(tStatus2& status) const
 {
     return requirePointer(pointer, status) ? std::bit_cast<tSSTimeAbsolute>(*pointer) : tSSTimeAbsolute{};
-}
-
-const tStorageSessionReaderWithLock& Destination::toFramework(tStatus2& status)
-{
-    _accessor.emplace(_token, status);
-    // Not called unless there is a reader.
-    return *_accessor->get();
 }
 
 tSSTimeAbsolute& TimeOut::toFramework(tStatus2& status)

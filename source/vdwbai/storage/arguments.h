@@ -1,6 +1,7 @@
 // The arguments of the storage exports, each wrapped once. A wrapper may take these steps, which the roads of
 // `road.h` call in this order:
 //
+//   access(tStatus2&)        takes what the call needs before any argument is converted (a destination's reader);
 //   toFramework(tStatus2&)   what the framework is given: a value, or a variable of the wrapper's own;
 //   obtained()               whether the call can be made at all (a destination's reader);
 //   writeBack(tStatus2&)     hands the caller what the framework left, once the call was made;
@@ -37,22 +38,29 @@ struct NameText {
     tWideString toFramework(tStatus2& status) const;
 };
 
-/// The numbers in the array that the caller's variable holds.
+/// A GUID that is a value, as its text. It is parsed only while the conversions before it have gone well.
+struct GuidValue {
+    HostStringInput text;
+
+    tSSGUID toFramework(tStatus2& status) const;
+};
+
+/// The numbers in the array that the caller's variable holds; a NULL variable or handle holds none.
 template <class T>
 struct NumbersIn {
-    const HostArrayHandle<T>* variable;
+    const HostArrayInput<T>* variable;
 
     tVector<T> toFramework(tStatus2& status) const
     {
-        tVector<T> values;
+        tVector<T> values{};
         convertHostArrayToVectorWithStatus<T>(handleIn(variable), values, status);
         return values;
     }
 };
 
-/// The texts in the array that the caller's variable holds.
+/// The texts in the array that the caller's variable holds; a NULL variable or handle holds none.
 struct TextsIn {
-    const HostStringArrayHandle* variable;
+    const HostStringArrayInput* variable;
 
     tVector<tWideString> toFramework(tStatus2& status) const;
 };
@@ -64,12 +72,21 @@ struct TimeIn {
     tSSTimeAbsolute toFramework(tStatus2& status) const;
 };
 
-/// The reader of a second token, for a call that relates two sessions.
+/// The reader of a second token, for a call that relates two sessions. It is had before the other arguments are
+/// converted, so that a flaw in them still leaves the call's scalar answer to the caller.
 class Destination {
 public:
     explicit Destination(uint32_t token) : _token(token) {}
 
-    const tStorageSessionReaderWithLock& toFramework(tStatus2& status);
+    /// Becomes the reader only where the call is made, which is only when there is one.
+    struct tReader {
+        const tStorageSessionReaderWithLock* reader;
+
+        operator const tStorageSessionReaderWithLock&() const { return *reader; }
+    };
+
+    void access(tStatus2& status) { _accessor.emplace(_token, status); }
+    tReader toFramework(tStatus2& /*status*/) const { return {_accessor ? _accessor->get() : nullptr}; }
     bool obtained() const { return _accessor && _accessor->get(); }
     void endAccess() { _accessor.reset(); }
 
@@ -114,7 +131,7 @@ struct TimeOut {
 /// A text written into the caller's handle itself.
 struct TextOut {
     HostStringHandle handle;
-    tWideString value;
+    tWideString value{};
 
     tWideString& toFramework(tStatus2& /*status*/) { return value; }
     void writeBack(tStatus2& status) const;
@@ -134,7 +151,7 @@ struct GuidOut {
 struct GuidsOut {
     HostStringArrayHandle* variable;
     tWhere where = tWhere::current();
-    tVector<tSSGUID> values;
+    tVector<tSSGUID> values{};
 
     tVector<tSSGUID>& toFramework(tStatus2& /*status*/) { return values; }
     void writeBack(tStatus2& status) const;
@@ -143,7 +160,7 @@ struct GuidsOut {
 /// Texts, as a new array in the caller's variable.
 struct TextsOut {
     HostStringArrayHandle* variable;
-    tVector<tWideString> values;
+    tVector<tWideString> values{};
 
     tVector<tWideString>& toFramework(tStatus2& /*status*/) { return values; }
     void writeBack(tStatus2& status) const;
@@ -153,7 +170,7 @@ struct TextsOut {
 template <class T, class HostElement = T>
 struct NumbersOut {
     HostArrayHandle<HostElement>* variable;
-    tVector<T> values;
+    tVector<T> values{};
 
     tVector<T>& toFramework(tStatus2& status)
     {
@@ -172,7 +189,7 @@ struct NumbersOut {
 /// becomes the call's status.
 struct Reason {
     HostStringHandle handle;
-    tStatus2 reason;
+    tStatus2 reason{};
 
     tStatus2& toFramework(tStatus2& /*status*/) { return reason; }
     void afterAccess();
@@ -191,6 +208,13 @@ struct Answer {
         if (pointer) {
             *pointer = value;
         }
+    }
+    /// A storage class or another enumeration, as its number.
+    template <class Enumeration>
+        requires std::is_enum_v<Enumeration>
+    void receive(Enumeration value, tStatus2& status) const
+    {
+        receive(static_cast<T>(value), status);
     }
 };
 template <class T>

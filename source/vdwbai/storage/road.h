@@ -23,6 +23,14 @@ struct NoAnswer {
 namespace nStorageRoad {
 
 template <class Argument>
+void access(Argument& argument, tStatus2& status)
+{
+    if constexpr (requires { argument.access(status); }) {
+        argument.access(status);
+    }
+}
+
+template <class Argument>
 decltype(auto) toFramework(Argument& argument, tStatus2& status)
 {
     if constexpr (requires { argument.toFramework(status); }) {
@@ -70,6 +78,7 @@ void afterAccess(Argument& argument)
 template <class Result, class Function, class Target, class... Arguments>
 void call(tStatus2& status, const Result& result, Function function, Target& target, Arguments&... arguments)
 {
+    (access(arguments, status), ...);
     // Only braces fix the order in which the conversions run.
     std::tuple<decltype(toFramework(arguments, status))...> values{toFramework(arguments, status)...};
     result.check(status);

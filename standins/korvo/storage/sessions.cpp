@@ -95,7 +95,7 @@ void tStorageSessionReaderWithLock::appendObjectsForStorageClassSortedByName(tSt
 
 void tStorageSessionReaderWithLock::getName(const tSSGUID& object, tWideString& name, tStatus2& status) const
 {
-    if (const tStoredObject* found = enter(status) ? findByID(_view->objects, object, status) : nullptr) {
+    if (const tStoredObject* found = enter(status, object) ? findByID(_view->objects, object, status) : nullptr) {
         deliver(found->name, name, status);
     }
 }
@@ -116,14 +116,14 @@ void tStorageSessionReaderWithLock::getObjectGUIDFromName(tStorageClass storageC
 void tStorageSessionReaderWithLock::getChildren(const tSSGUID& object, tVector<tSSGUID>& children,
                                                 tStatus2& status) const
 {
-    if (enter(status) && findByID(_view->objects, object, status)) {
+    if (enter(status, object) && findByID(_view->objects, object, status)) {
         appendIDs(childrenOf(_view->objects, object), children, status);
     }
 }
 
 tStorageClass tStorageSessionReaderWithLock::getStorageClassForObject(const tSSGUID& object, tStatus2& status) const
 {
-    const tStoredObject* found = enter(status) ? findByID(_view->objects, object, status) : nullptr;
+    const tStoredObject* found = enter(status, object) ? findByID(_view->objects, object, status) : nullptr;
     return found ? found->storageClass : tStorageClass{};
 }
 
@@ -154,13 +154,21 @@ void tStorageSessionWriterWithLock::addObject(tStorageClass storageClass, const 
 
 void tStorageSessionWriterWithLock::deleteObject(const tSSGUID& object, uint32_t withChildren, tStatus2& status)
 {
-    if (!enter(status, withChildren) || !findByID(_view->objects, object, status)) {
+    if (!enter(status, object, withChildren) || !findByID(_view->objects, object, status)) {
         return;
     }
-    for (const tStoredObject& child : withChildren ? childrenOf(_view->objects, object) : tObjects()) {
-        deleteObject(child.id, withChildren, status);
+    std::vector<tSSGUID> deleted{object};
+    for (size_t next = 0; next < deleted.size(); ++next) {
+        for (const tStoredObject& child : childrenOf(_view->objects, deleted[next])) {
+            deleted.push_back(child.id);
+        }
     }
-    std::erase_if(_view->objects, [&](const tStoredObject& stored) { return stored.id == object; });
+    // Children are never left without their parent.
+    if (expect(withChildren != 0 || deleted.size() == 1, kErrorInvalidValue, status)) {
+        std::erase_if(_view->objects, [&](const tStoredObject& stored) {
+            return std::ranges::find(deleted, stored.id) != deleted.end();
+        });
+    }
 }
 
 void tStorageSessionWriterWithLock::save(tStatus2& status)

@@ -12,8 +12,9 @@ using tAttributeDefault =
     std::variant<int32_t, uint32_t, int64_t, uint64_t, double, tSSTimeAbsolute, tWideString, tVector<int32_t>,
                  tVector<uint32_t>, tVector<uint8_t>, tVector<double>, tVector<tWideString>>;
 
-/// Which class of attribute holds the value.
-enum class tAttributeForm { kPlain, kObservable, kChannelName, kObservableChannelName, kScaleName };
+/// Which class of attribute holds the value. One of the committed form is plain, and has a committal strategy that
+/// journals each commit as `commit(<ID>)` and counts it as a change.
+enum class tAttributeForm { kPlain, kObservable, kChannelName, kObservableChannelName, kScaleName, kCommitted };
 
 /// One attribute of an owner. The type of the default is the attribute's kind.
 struct tAttributeRow {

@@ -9,6 +9,14 @@ namespace nStandIn::korvo {
 
 namespace {
 
+struct tJournalledCommit final : iAttributeStrategy {
+    uint32_t invoke(iAttribute& attribute, tStatus2& status) override
+    {
+        return enter(tCall(status, "commit"), attribute.getID(status)) ? 1 : 0;
+    }
+};
+tJournalledCommit theJournalledCommit;
+
 template <class Attribute>
 std::shared_ptr<iAttribute> makeAttribute(tAttributeID id, const typename Attribute::tValue& value,
                                           iStateValidator& validator)
@@ -42,7 +50,11 @@ std::shared_ptr<iAttribute> makeAttribute(const tAttributeRow& row, const T& val
             return makeAttribute<tObservableOf<T>>(row.id, value, validator);
         }
     }
-    return makeAttribute<tAttributeOf<T>>(row.id, value, validator);
+    auto attribute = makeAttribute<tAttributeOf<T>>(row.id, value, validator);
+    if (row.form == kCommitted) {
+        static_cast<tAttributeBase&>(*attribute).committalStrategy = &theJournalledCommit;
+    }
+    return attribute;
 }
 
 } // namespace

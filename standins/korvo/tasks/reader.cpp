@@ -1,5 +1,7 @@
 #include "standins/korvo/tasks/task.h"
 
+#include <korvo/taskSetup.h>
+
 #include <cmath>
 #include <cstring>
 
@@ -24,6 +26,8 @@ const tAttributeRow kReaderAttributes[] = {
     {kReadLoggingFilePathAttribute, tWideString()},
     {kInputBufferSizeAttribute, uint64_t{10000}},
     {kInputOnboardBufferSizeAttribute, uint64_t{4095}},
+    // Each commit of a 1 goes on logging in a new file.
+    {kLoggingStartNewFileAttribute, 0U, tAttributeForm::kCommitted},
 };
 
 /// 0 for a channel that is no input.

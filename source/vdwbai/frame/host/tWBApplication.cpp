@@ -35,6 +35,19 @@ HostError readApplicationSetting(HostApplicationRef application, const tPString&
     return TargetAppGetConfigSettings(application, nWirebench::kTextSetting, key, value.variable());
 }
 
+bool readOptionalApplicationSetting(HostApplicationRef application, const tPString& key, tOwnedHostString& value,
+                                    tPlainStatusRecord& record)
+{
+    if (record.isFatal()) {
+        return false;
+    }
+    const HostError result = readApplicationSetting(application, key, value);
+    const bool isAbsent = result == nWirebench::kSettingNotFound ||
+                          (result == nWirebench::kNoSuchApplication && application == HostApplicationRef{});
+    require(result == kHostNoError || isAbsent, kErrorSoftwareFault, record);
+    return result == kHostNoError;
+}
+
 void getApplicationSettingString(HostApplicationRef application, const tPString& key, tString& value,
                                  tPlainStatusRecord& record)
 {

@@ -23,6 +23,11 @@ inline HostApplicationRef applicationOrDefault(const HostApplicationRef* applica
 /// For callers that tell Wirebench's answers apart.
 HostError readApplicationSetting(HostApplicationRef application, const tPString& key, tOwnedHostString& value);
 
+/// Answers whether the application has the setting, which `value` then holds. That it has none is no failure; that
+/// Wirebench does not deliver one that it may have is -50150.
+bool readOptionalApplicationSetting(HostApplicationRef application, const tPString& key, tOwnedHostString& value,
+                                    tPlainStatusRecord& record);
+
 // A setting that does not exist is an error to these.
 void getApplicationSettingString(HostApplicationRef application, const tPString& key, tString& value,
                                  tPlainStatusRecord& record);

@@ -23,16 +23,10 @@ struct tLocalStore {
 bool readOptionalSetting(HostApplicationRef application, const tPString& key, tWideString& value,
                          tPlainStatusRecord& record)
 {
-    if (record.isFatal()) {
-        return false;
-    }
     tOwnedHostString text;
-    const HostError result = readApplicationSetting(application, key, text);
-    const bool isAbsent = result == nWirebench::kSettingNotFound ||
-                          (result == nWirebench::kNoSuchApplication && application == HostApplicationRef{});
-    require(result == kHostNoError || isAbsent, kErrorSoftwareFault, record);
-    hostStringToWide(isAbsent ? nullptr : text.get(), value, record);
-    return result == kHostNoError;
+    const bool isPresent = readOptionalApplicationSetting(application, key, text, record);
+    hostStringToWide(isPresent ? text.get() : nullptr, value, record);
+    return isPresent;
 }
 
 /// A forward slash makes no path absolute.
