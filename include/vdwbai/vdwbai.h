@@ -5,6 +5,7 @@
 #include <vdwbai/attributes.h>
 #include <vdwbai/capabilitiesDatabase.h>
 #include <vdwbai/channels.h>
+#include <vdwbai/chassisTopology.h>
 #include <vdwbai/events.h>
 #include <vdwbai/filters.h>
 #include <vdwbai/handWrittenAccessors.h>

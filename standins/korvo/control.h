@@ -506,6 +506,12 @@ std::string describeStoredObject(const std::string& location, const std::string&
 // and has the template kTedsTemplate. Sensor descriptions, waits for devices, and the Brix chassis and modules of the
 // system's configuration go to the journal only.
 
+// The hardware topology of chassis, carriers, modules, interfaces and cables. A creator adds an object of its kind to
+// the writer's view, where the writer sees it at once: a child of the first object that it is given, depending on the
+// others, each of which the view must hold (else kErrorUnknownObject); a cable, which is given none, at the top. Only
+// the devices and cards of a relay deck have names: those given. Every other function is journalled, also when it is
+// called with an error, which its line then ends with "after an error"; and it answers as below.
+
 #include <korvo/enumerations.h>
 
 namespace nStandIn::korvo::nTopology {
@@ -565,3 +571,30 @@ constexpr uint32_t kF64sAttribute = 0x7C09;  ///< -10, 10.5
 constexpr uint32_t kTextsAttribute = 0x7C0A; ///< "in0", "", "in1"
 
 } // namespace nStandIn::korvo::nCapabilitiesDatabase
+
+using nVDKVXA100::tStorageClass;
+
+constexpr tStorageClass kTEDSInterfaceClass{0x6E01};
+constexpr tStorageClass kMRackChassisClass{0x6E02};
+constexpr tStorageClass kRowanModuleClass{0x6E03};
+constexpr tStorageClass kLinkbusCableClass{0x6E04};
+constexpr tStorageClass kVaneCarrierClass{0x6E05};
+constexpr tStorageClass kVaneModuleClass{0x6E06};
+constexpr tStorageClass kBrixChassisClass{0x6E07};
+constexpr tStorageClass kBrixModuleClass{0x6E08};
+constexpr tStorageClass kRelayDeckCarrierClass{0x6E09};
+constexpr tStorageClass kRelayDeckDeviceClass{0x6E0A};
+constexpr tStorageClass kRelayDeckCardClass{0x6E0B};
+
+/// The module types that fit each connector type, in the order in which they are listed; none fit another type.
+inline const std::map<uint32_t, std::vector<std::string>> kVaneModules = {
+    {1, {"VM-4AI", "VM-8AI", "VM-4AO"}},
+    {2, {"VM-16DI"}},
+};
+/// How every module type supports analog input.
+constexpr uint32_t kAISupport[3] = {4, 24, 1};
+/// What the overload check and the check of a carrier's configuration answer when they have no error.
+constexpr uint32_t kOverloaded = 1;
+constexpr uint32_t kVaneConfigurationAnswer = 7;
+
+} // namespace nStandIn::korvo::nTopology

@@ -90,6 +90,16 @@ struct SweptStorage {
     }
 };
 
+/// The hardware of a store, through a writer's token: every text is Dev1's GUID, which also serves as a name.
+inline Recipe onDev1()
+{
+    Recipe recipe{.madeNumbers = {{0, SweptStorage::writer}}, .cleanup = SweptStorage::release};
+    for (size_t position = 1; position < 8; ++position) {
+        recipe.madeTexts[position] = SweptStorage::dev1;
+    }
+    return recipe;
+}
+
 /// Scales of every kind in the default store: L linear, M a map of ranges, P polynomial and T a table.
 inline void makeScales()
 {
@@ -344,6 +354,30 @@ inline const std::map<std::string, Recipe> kRecipes = {
     {"KrvStorage_isBrixCommunicationSupported", withDev1At({1})},
     {"KrvStorage_getDeviceResources", withDev1At({1})},
     {"KrvStorage_waitForDeviceToLoad", {.texts = {{0, ""}}, .madeTexts = {{1, SweptStorage::dev1}}}},
+
+    // The hardware of a store: chassis, carriers, modules, interfaces and cables.
+    {"KrvStorage_createTEDSInterface", onDev1()},
+    {"KrvStorage_configureTEDSInterfaceCommunication", onDev1()},
+    {"KrvStorage_createMRackChassis", onDev1()},
+    {"KrvStorage_createRowanModule", onDev1()},
+    {"KrvStorage_createLinkbusCable", onDev1()},
+    {"KrvStorage_createVaneCarrier", onDev1()},
+    {"KrvStorage_createVaneModule", onDev1()},
+    {"KrvStorage_configureVaneCarrierConnectedDev", onDev1()},
+    {"KrvStorage_getVaneModuleTypes", onDev1()},
+    {"KrvStorage_addVaneModule", onDev1()},
+    {"KrvStorage_getVaneModuleAISupportCapabilities", onDev1()},
+    {"KrvStorage_checkVanePSU7Overload", onDev1()},
+    {"KrvStorage_verifyVaneDualStageSlotConfiguration", onDev1()},
+    {"KrvStorage_verifyVaneConfiguration", onDev1()},
+    {"KrvStorage_createBrixChassis", onDev1()},
+    {"KrvStorage_createBrixModule", onDev1()},
+    {"KrvStorage_configureBrixChassisCommunication", onDev1()},
+    {"KrvStorage_configureBrixModuleDigitizingDevice", onDev1()},
+    {"KrvStorage_configureBrixModuleConnectedDevice", onDev1()},
+    {"KrvStorage_createRelayDeckCarrier", onDev1()},
+    {"KrvStorage_createRelayDeckDevice", onDev1()},
+    {"KrvStorage_createRelayDeckCard", onDev1()},
 };
 
 /// The attribute of each value type that the generic accessors of a class reach in the usual scene: class and value
