@@ -506,12 +506,6 @@ std::string describeStoredObject(const std::string& location, const std::string&
 // and has the template kTedsTemplate. Sensor descriptions, waits for devices, and the Brix chassis and modules of the
 // system's configuration go to the journal only.
 
-// The hardware topology of chassis, carriers, modules, interfaces and cables. A creator adds an object of its kind to
-// the writer's view, where the writer sees it at once: a child of the first object that it is given, depending on the
-// others, each of which the view must hold (else kErrorUnknownObject); a cable, which is given none, at the top. Only
-// the devices and cards of a relay deck have names: those given. Every other function is journalled, also when it is
-// called with an error, which its line then ends with "after an error"; and it answers as below.
-
 #include <korvo/enumerations.h>
 
 namespace nStandIn::korvo::nTopology {
@@ -571,6 +565,14 @@ constexpr uint32_t kF64sAttribute = 0x7C09;  ///< -10, 10.5
 constexpr uint32_t kTextsAttribute = 0x7C0A; ///< "in0", "", "in1"
 
 } // namespace nStandIn::korvo::nCapabilitiesDatabase
+
+// The hardware topology of chassis, carriers, modules, interfaces and cables. A creator adds an object of its kind to
+// the writer's view, where the writer sees it at once: a child of the first object that it is given, depending on the
+// others, each of which the view must hold (else kErrorUnknownObject); a cable, which is given none, at the top. Only
+// the devices and cards of a relay deck have names: those given. Every other function is journalled, also when it is
+// called with an error, which its line then ends with "after an error"; and it answers as below.
+
+namespace nStandIn::korvo::nTopology {
 
 using nVDKVXA100::tStorageClass;
 
