@@ -1,9 +1,9 @@
-// The road of the capabilities-database exports. None is traced, none takes a token or a lock:
+// The roads of the capabilities-database exports. None is traced, none takes a token or a lock:
 //
 //   convert (the location to a URL, the class ID, the rest), call, write back, error text.
 //
 // The framework's operations are static and take the URL first. An export wraps its arguments (`arguments.h`) in the
-// operation's order, as on the storage roads.
+// operation's order, as on the storage roads; one that asks no class goes through `readLocation` of `road.h`.
 #pragma once
 
 #include "storage/road.h"
@@ -37,17 +37,6 @@ struct Written {
 };
 template <class T>
 Written(T*) -> Written<T>;
-
-/// The location is converted first, then the arguments from left to right.
-template <class Result, class Function, class... Arguments>
-int32_t readCapabilities(HostStringInput location, HostStringHandle errorText, const Result& result, Function function,
-                         Arguments&&... arguments)
-{
-    tEntryCall call(kUntraced, errorText);
-    const tCapabilitiesLocation store(location, call.status());
-    nStorageRoad::call(call.status(), result, function, store.url(), arguments...);
-    return call.finish();
-}
 
 /// For a question about one class: its ID is parsed before the location is converted, and goes to the operation
 /// right after the URL.

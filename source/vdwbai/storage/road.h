@@ -131,13 +131,15 @@ int32_t writeStorage(uint32_t token, HostStringHandle errorText, const Result& r
 }
 
 /// Through the location of a store, the empty text for the default store, with no reader or writer: the framework is
-/// called as `function(location, arguments..., status)`, and may take as long as it likes.
-template <class Function, class... Arguments>
-int32_t reachLocation(HostStringInput location, HostStringHandle errorText, Function function, Arguments&&... arguments)
+/// called with the store's URL first, and may take as long as it likes. The location is converted first, then the
+/// arguments from left to right.
+template <class Result, class Function, class... Arguments>
+int32_t readLocation(HostStringInput location, HostStringHandle errorText, const Result& result, Function function,
+                     Arguments&&... arguments)
 {
     tEntryCall call(kUntraced, errorText);
     const nVDMS100::tURL url(NameText{location}.toFramework(call.status()), call.status());
-    nStorageRoad::call(call.status(), NoAnswer{}, function, url, arguments...);
+    nStorageRoad::call(call.status(), result, function, url, arguments...);
     return call.finish();
 }
 

@@ -10,34 +10,32 @@ int32_t KrvSDC_getClassIDFromProductNumber(HostStringInput location, uint32_t pr
                                            HostStringHandle classID, HostStringHandle errorText)
 {
     // The class's text follows only a non-zero answer.
-    return readCapabilities(location, errorText, Answer{found}, &tCapabilitiesAccessor::getClassIDFromProductNumber,
-                            productNumber, GuidOut{classID, found});
+    return readLocation(location, errorText, Answer{found}, &tCapabilitiesAccessor::getClassIDFromProductNumber,
+                        productNumber, GuidOut{classID, found});
 }
 
 int32_t KrvSDC_getClassIDsFromProductType(HostStringInput location, HostStringInput productType,
                                           HostStringArrayHandle* classIDs, HostStringHandle errorText)
 {
     // How many there are is the list's length.
-    return readCapabilities(location, errorText, NoAnswer{}, &tCapabilitiesAccessor::getClassIDsFromProductType,
-                            NameText{productType}, GuidsOut{classIDs});
+    return readLocation(location, errorText, NoAnswer{}, &tCapabilitiesAccessor::getClassIDsFromProductType,
+                        NameText{productType}, GuidsOut{classIDs});
 }
 
 int32_t KrvSDC_getProductDisplayNamesFromClassID(HostStringInput location, HostStringInput classID,
                                                  HostStringArrayHandle* firstNames, HostStringArrayHandle* secondNames,
                                                  HostStringArrayHandle* classIDs, HostStringHandle errorText)
 {
-    return readCapabilities(location, errorText, NoAnswer{},
-                            &tCapabilitiesAccessor::getProductDisplayNamesFromClassGUID, GuidText{classID},
-                            TextsOut{firstNames}, TextsOut{secondNames}, GuidsOut{classIDs});
+    return readLocation(location, errorText, NoAnswer{}, &tCapabilitiesAccessor::getProductDisplayNamesFromClassGUID,
+                        GuidText{classID}, TextsOut{firstNames}, TextsOut{secondNames}, GuidsOut{classIDs});
 }
 
 int32_t KrvSDC_getPluginDevicesSupportingSimulation(HostStringInput location, HostStringArrayHandle* firstNames,
                                                     HostStringArrayHandle* secondNames, HostStringArrayHandle* classIDs,
                                                     HostStringHandle errorText)
 {
-    return readCapabilities(location, errorText, NoAnswer{},
-                            &tCapabilitiesAccessor::getPluginDevicesThatSupportSimulation, TextsOut{firstNames},
-                            TextsOut{secondNames}, GuidsOut{classIDs});
+    return readLocation(location, errorText, NoAnswer{}, &tCapabilitiesAccessor::getPluginDevicesThatSupportSimulation,
+                        TextsOut{firstNames}, TextsOut{secondNames}, GuidsOut{classIDs});
 }
 
 int32_t KrvSDC_getSubClassGUIDsFromBaseClass(HostStringInput location, HostStringInput baseClassID,

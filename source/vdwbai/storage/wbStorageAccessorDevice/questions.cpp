@@ -47,8 +47,8 @@ int32_t KrvStorage_getDeviceResources(uint32_t token, HostStringInput device, in
 int32_t KrvStorage_waitForDeviceToLoad(HostStringInput location, HostStringInput device, uint32_t number,
                                        HostStringHandle errorText)
 {
-    return reachLocation(location, errorText, nVDDCL100::nDeviceAccessor::waitForDeviceToLoad, GuidText{device},
-                         number);
+    return readLocation(location, errorText, NoAnswer{}, nVDDCL100::nDeviceAccessor::waitForDeviceToLoad,
+                        GuidText{device}, number);
 }
 
 } // namespace nVDWBAI100
