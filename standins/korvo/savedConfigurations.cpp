@@ -159,16 +159,8 @@ namespace nStandIn::korvo {
 
 void markAssistantData(const std::string& location, uint32_t storageClass, const std::string& name)
 {
-    tStatus2 status;
-    const std::shared_ptr store = openStore(toUtf16(location), status);
-    tObjects objects = store->snapshot();
-    for (tStoredObject& object : objects) {
-        if (object.parent == tSSGUID{} && object.storageClass == tStorageClass{storageClass} &&
-            isSameName(object.name, toUtf16(name))) {
-            object.attributes[kAssistantDataAttribute] = 1U;
-        }
-    }
-    store->publish(std::move(objects));
+    editTopObjects(toUtf16(location), tStorageClass{storageClass}, toUtf16(name),
+                   [](tStoredObject& object) { object.attributes[kAssistantDataAttribute] = 1U; });
 }
 
 } // namespace nStandIn::korvo

@@ -71,18 +71,11 @@ namespace nStandIn::korvo {
 void markSaved(const std::string& location, uint32_t storageClass, const std::string& name, const std::string& author,
                bool allowsEditing, bool allowsDeletion)
 {
-    tStatus2 status;
-    const std::shared_ptr store = openStore(toUtf16(location), status);
-    tObjects objects = store->snapshot();
-    for (tStoredObject& object : objects) {
-        if (object.parent == tSSGUID{} && object.storageClass == tStorageClass{storageClass} &&
-            isSameName(object.name, toUtf16(name))) {
-            object.attributes[kSavedByAttribute] = toUtf16(author);
-            object.attributes[kSavedByAttribute + 1] =
-                std::vector<uint32_t>{1, uint32_t{allowsEditing}, uint32_t{allowsDeletion}, 0};
-        }
-    }
-    store->publish(std::move(objects));
+    editTopObjects(toUtf16(location), tStorageClass{storageClass}, toUtf16(name), [&](tStoredObject& object) {
+        object.attributes[kSavedByAttribute] = toUtf16(author);
+        object.attributes[kSavedByAttribute + 1] =
+            std::vector<uint32_t>{1, uint32_t{allowsEditing}, uint32_t{allowsDeletion}, 0};
+    });
 }
 
 } // namespace nStandIn::korvo

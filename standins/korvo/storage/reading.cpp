@@ -66,27 +66,26 @@ namespace nStandIn::korvo::nStorageReading {
 
 void setDetails(const std::string& location, const std::string& name, const tDetails& details)
 {
-    tStatus2 status;
-    const std::shared_ptr store = openStore(toUtf16(location), status);
-    tObjects objects = store->snapshot();
-    const auto found = std::ranges::find(objects, toUtf16(name), &tStoredObject::name);
-    if (found == objects.end()) {
-        return;
-    }
     const auto guidOf = [](const std::string& text) {
         tSSGUID guid{};
         int32_t code = 0;
         guid._fromString(text.c_str(), &code);
         return guid;
     };
-    found->dependencies.clear();
-    std::ranges::transform(details.dependencies, std::back_inserter(found->dependencies), guidOf);
-    found->classID = details.classID.empty() ? tSSGUID{} : guidOf(details.classID);
-    found->isSimulated = details.isSimulated;
-    for (const auto& [id, value] : details.attributes) {
-        found->attributes[id] = std::visit([](const auto& kept) -> tStoredValue { return kept; }, value);
-    }
-    store->publish(std::move(objects));
+    editStore(toUtf16(location), [&](tObjects& objects) {
+        const auto found = std::ranges::find(objects, toUtf16(name), &tStoredObject::name);
+        if (found == objects.end()) {
+            return false;
+        }
+        found->dependencies.clear();
+        std::ranges::transform(details.dependencies, std::back_inserter(found->dependencies), guidOf);
+        found->classID = details.classID.empty() ? tSSGUID{} : guidOf(details.classID);
+        found->isSimulated = details.isSimulated;
+        for (const auto& [id, value] : details.attributes) {
+            found->attributes[id] = std::visit([](const auto& kept) -> tStoredValue { return kept; }, value);
+        }
+        return true;
+    });
 }
 
 } // namespace nStandIn::korvo::nStorageReading

@@ -16,6 +16,30 @@ tStoredObject* findByID(tObjects& objects, const tSSGUID& id, tStatus2& status)
     return const_cast<tStoredObject*>(findByID(std::as_const(objects), id, status));
 }
 
+/// A reader or writer of the session, or NULL when the status holds an error. Journaled as the caller.
+template <class Operation>
+Operation* beginOperation(tCall call, nVDMS100::iStorageSession* session)
+{
+    tStatus2& status = call.status;
+    if (!enter(call) || !expect(session != nullptr, kErrorUnknownObject, status)) {
+        return nullptr;
+    }
+    auto* operation = new Operation(session, status);
+    if (status.isFatal()) {
+        delete operation;
+        return nullptr;
+    }
+    return operation;
+}
+
+template <class Operation>
+void endOperation(tCall call, Operation* operation)
+{
+    if (enter(call) && expect(operation != nullptr, kErrorUnknownObject, call.status)) {
+        delete operation;
+    }
+}
+
 void appendIDs(const tObjects& objects, tVector<tSSGUID>& ids, tStatus2& status)
 {
     for (const tStoredObject& object : objects) {
@@ -221,42 +245,22 @@ void releaseSession(iStorageSession* session, tStatus2& status)
 
 nVDMS100::tStorageSessionWriterWithLock* beginWriteOperation(iStorageSession* session, tStatus2& status)
 {
-    if (!enter(status) || !expect(session != nullptr, kErrorUnknownObject, status)) {
-        return nullptr;
-    }
-    auto* writer = new nVDMS100::tStorageSessionWriterWithLock(session, status);
-    if (status.isFatal()) {
-        delete writer;
-        return nullptr;
-    }
-    return writer;
+    return beginOperation<nVDMS100::tStorageSessionWriterWithLock>(status, session);
 }
 
 void endWriteOperation(nVDMS100::tStorageSessionWriterWithLock* writer, tStatus2& status)
 {
-    if (enter(status) && expect(writer != nullptr, kErrorUnknownObject, status)) {
-        delete writer;
-    }
+    endOperation(status, writer);
 }
 
 nVDMS100::tStorageSessionReaderWithLock* beginReadOperation(iStorageSession* session, tStatus2& status)
 {
-    if (!enter(status) || !expect(session != nullptr, kErrorUnknownObject, status)) {
-        return nullptr;
-    }
-    auto* reader = new nVDMS100::tStorageSessionReaderWithLock(session, status);
-    if (status.isFatal()) {
-        delete reader;
-        return nullptr;
-    }
-    return reader;
+    return beginOperation<nVDMS100::tStorageSessionReaderWithLock>(status, session);
 }
 
 void endReadOperation(nVDMS100::tStorageSessionReaderWithLock* reader, tStatus2& status)
 {
-    if (enter(status) && expect(reader != nullptr, kErrorUnknownObject, status)) {
-        delete reader;
-    }
+    endOperation(status, reader);
 }
 
 const nVDMHWCF100::iHardwareConfiguration* getMHWConfigPtrForSession(iStorageSession* session, tStatus2& status)

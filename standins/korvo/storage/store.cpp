@@ -156,11 +156,11 @@ tSaved findSaved(std::u16string_view location, tStorageClass storageClass, std::
 
 void addToStore(const std::string& location, const std::string& text)
 {
-    tStatus2 status;
-    const std::shared_ptr store = openStore(toUtf16(location), status);
-    tObjects objects = store->snapshot();
-    std::ranges::move(parseObjects(toUtf16(text), status), std::back_inserter(objects));
-    store->publish(std::move(objects));
+    editStore(toUtf16(location), [&](tObjects& objects) {
+        tStatus2 status;
+        std::ranges::move(parseObjects(toUtf16(text), status), std::back_inserter(objects));
+        return true;
+    });
 }
 
 std::string describeStore(const std::string& location)

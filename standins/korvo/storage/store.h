@@ -69,6 +69,32 @@ constexpr std::u16string_view kStringStoreMark = u"STRING=";
 
 std::shared_ptr<tStore> openStore(std::u16string_view location, tStatus2& status);
 
+/// Hands `edit` a copy of the objects of the store at `location`, and saves the copy when `edit` answers true.
+template <class Edit>
+void editStore(std::u16string_view location, Edit edit)
+{
+    tStatus2 status;
+    const std::shared_ptr<tStore> store = openStore(location, status);
+    tObjects objects = store->snapshot();
+    if (edit(objects)) {
+        store->publish(std::move(objects));
+    }
+}
+
+/// Lets `edit` change each object of that class and name, in any case, at the top of the store at `location`.
+template <class Edit>
+void editTopObjects(std::u16string_view location, tStorageClass storageClass, std::u16string_view name, Edit edit)
+{
+    editStore(location, [&](tObjects& objects) {
+        for (tStoredObject& object : objects) {
+            if (object.parent == tSSGUID{} && object.storageClass == storageClass && isSameName(object.name, name)) {
+                edit(object);
+            }
+        }
+        return true;
+    });
+}
+
 /// The text form is the one that `addToStore` takes.
 tObjects parseObjects(std::u16string_view text, tStatus2& status);
 

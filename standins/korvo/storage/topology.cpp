@@ -67,14 +67,14 @@ namespace nStandIn::korvo::nTopology {
 void putStoredAttribute(const std::string& location, const std::string& name, uint32_t id,
                         const std::variant<uint32_t, std::vector<uint32_t>>& value)
 {
-    tStatus2 status;
-    const std::shared_ptr<tStore> store = openStore(toUtf16(location), status);
-    tObjects objects = store->snapshot();
-    const auto found = std::ranges::find(objects, toUtf16(name), &tStoredObject::name);
-    if (found != objects.end()) {
+    editStore(toUtf16(location), [&](tObjects& objects) {
+        const auto found = std::ranges::find(objects, toUtf16(name), &tStoredObject::name);
+        if (found == objects.end()) {
+            return false;
+        }
         std::visit([&](const auto& held) { found->attributes[id] = held; }, value);
-        store->publish(std::move(objects));
-    }
+        return true;
+    });
 }
 
 } // namespace nStandIn::korvo::nTopology

@@ -6,55 +6,45 @@
 
 using namespace nStandIn::korvo;
 
-namespace {
-
-template <class... Arguments>
-void journal(tCall call, tTask* task, const Arguments&... arguments)
-{
-    static_cast<void>(enterTask(call, task, arguments...));
-}
-
-} // namespace
-
 namespace nVDMSAI100 {
 
 void WatchdogControl(tTask* task, uint32_t action, tStatus2& status)
 {
-    journal(status, task, action);
+    journalTask(status, task, action);
 }
 
 void WatchdogControl1620(tTask* task, uint32_t action, int32_t incomingStatus, tStatus2& status)
 {
-    journal(status, task, action, incomingStatus);
+    journalTask(status, task, action, incomingStatus);
 }
 
 void CfgWatchdogAOExpirStates(tTask* task, const tVector<tWideString>& channels, const tVector<double>& values,
                               const tVector<tWatchdogAOExpirState>& states, tStatus2& status)
 {
-    journal(status, task, channels, values, states);
+    journalTask(status, task, channels, values, states);
 }
 
 void CfgWatchdogCOExpirStates(tTask* task, const tVector<tWideString>& channels,
                               const tVector<tWatchdogCOExpirState>& states, tStatus2& status)
 {
-    journal(status, task, channels, states);
+    journalTask(status, task, channels, states);
 }
 
 void CfgWatchdogDOExpirStates(tTask* task, const tVector<tWideString>& channels, const tVector<tLevel>& states,
                               tStatus2& status)
 {
-    journal(status, task, channels, states);
+    journalTask(status, task, channels, states);
 }
 
 void KAPIConfigureLogging(tTask* task, const tWideString& filePath, tLoggingMode mode, const tWideString& groupName,
                           tLoggingOperation operation, tStatus2& status)
 {
-    journal(status, task, filePath, mode, groupName, operation);
+    journalTask(status, task, filePath, mode, groupName, operation);
 }
 
 void KAPIStartNewFile(tTask* task, const tWideString& filePath, tStatus2& status)
 {
-    journal(status, task, filePath);
+    journalTask(status, task, filePath);
 }
 
 void KAPIInputBufferConfig(tTask* task, uint64_t size, tStatus2& status)

@@ -128,6 +128,13 @@ tTaskUse enterTask(tCall call, tTask* task, const Arguments&... arguments)
     return use;
 }
 
+/// For a function of a task that only the journal keeps.
+template <class... Arguments>
+void journalTask(tCall call, tTask* task, const Arguments&... arguments)
+{
+    static_cast<void>(enterTask(call, task, arguments...));
+}
+
 /// Makes up a name when `name` is empty.
 tTaskUse newTask(std::u16string_view name, tStatus2& status);
 void destroyTask(tTask* task);
