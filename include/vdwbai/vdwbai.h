@@ -3,9 +3,11 @@
 
 #include <vdwbai/accessors.h>
 #include <vdwbai/attributes.h>
+#include <vdwbai/calibration.h>
 #include <vdwbai/capabilitiesDatabase.h>
 #include <vdwbai/channels.h>
 #include <vdwbai/chassisTopology.h>
+#include <vdwbai/deviceConfiguration.h>
 #include <vdwbai/events.h>
 #include <vdwbai/filters.h>
 #include <vdwbai/handWrittenAccessors.h>

@@ -600,3 +600,54 @@ constexpr uint32_t kOverloaded = 1;
 constexpr uint32_t kVaneConfigurationAnswer = 7;
 
 } // namespace nStandIn::korvo::nTopology
+
+// Calibration. Each device of the catalogue has a password for its external calibration, none until one is set, and
+// the moments of its last self-calibration and external calibration, 0 at first. Each calibration stamps the next of
+// the moments kFirstCalibration s, kFirstCalibration + 1 s, ..., each with the fraction kStampFraction. Whether a
+// device supports calibration is its attribute 0x1860.
+//
+// A session of a device opens with its password, and is named by a handle from kFirstCalHandle up. A handle that is
+// not open is kErrorUnknownCalibration, a wrong password kErrorWrongPassword, and a second session of one device
+// kErrorDeviceInCalibration. A commit stamps the device's external calibration and gives it the temperature of the
+// session, if it was given one, as its 0x1867; a cancel changes nothing. Every procedure checks its handle and goes
+// to the journal, also when it is called with an error, which its line then starts with as "after <code>". Passwords
+// never go to the journal.
+
+namespace nStandIn::korvo::nCalibration {
+
+constexpr int32_t kErrorUnknownCalibration = -290301;
+constexpr int32_t kErrorWrongPassword = -290302;
+constexpr int32_t kErrorDeviceInCalibration = -290303;
+
+constexpr uint32_t kFirstCalHandle = 0xCA100001;
+constexpr int64_t kFirstCalibration = 3'850'000'000;
+constexpr uint64_t kStampFraction = 0x8000000000000001;
+
+/// What the queries of adjustment points answer from now on: -10, 0 and 10 after a reset. A query of int32 points
+/// answers them cut to whole numbers.
+void scriptAdjustmentPoints(std::vector<double> points);
+/// What an adjustment that completes a calibration sets its flag to from now on: 1 after a reset.
+void scriptCompletion(uint32_t flag);
+
+struct tCalibrationState {
+    tSSTimeAbsolute lastSelfCalibration{};
+    tSSTimeAbsolute lastExternalCalibration{};
+    bool hasPassword = false;
+};
+/// Of a device of the catalogue; all 0 for another.
+tCalibrationState calibrationOf(const std::string& device);
+/// The handles of the sessions that are open, in rising order.
+std::vector<uint32_t> openCalibrations();
+
+} // namespace nStandIn::korvo::nCalibration
+
+// Devices on the network. An added device is kept under the name given, or "NetDev1", "NetDev2", ... when none is
+// given, and is reserved when the adding asked for it. An empty address, or a name that is not kept, is
+// kErrorUnknownDevice, and a name already kept kErrorChannelNameInUse. Every reset forgets them.
+
+namespace nStandIn::korvo {
+
+/// Each as "<name> at <address>", followed by ", reserved" for one that is, in the order in which they were added.
+std::vector<std::string> networkDevices();
+
+} // namespace nStandIn::korvo

@@ -32,6 +32,8 @@ void reset()
     resetInjections();
     resetCatalogue();
     resetFilters();
+    resetCalibrations();
+    resetNetworkDevices();
 }
 
 void deliver(std::u16string_view text, tWideString& output, tStatus2& status)

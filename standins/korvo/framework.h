@@ -108,5 +108,7 @@ void resetLibraries();
 void resetInjections();
 void resetCatalogue();
 void resetFilters();
+void resetCalibrations();
+void resetNetworkDevices();
 
 } // namespace nStandIn::korvo

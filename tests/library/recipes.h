@@ -7,9 +7,9 @@
 // channels of its recipe, by default one analog and one digital. Its reader logs to a file.
 #pragma once
 
-#include "support/fixture.h"
-
-#include <vdwbai/vdwbai.h>
+#include "library/calibrationRecipes.h"
+#include "library/deviceRecipes.h"
+#include "library/recipe.h"
 
 #include <map>
 #include <optional>
@@ -19,27 +19,6 @@
 #include <vector>
 
 namespace nTest {
-
-struct Recipe {
-    // By the position of the parameter, from 0.
-    std::map<size_t, std::string> texts = {};
-    std::map<size_t, double> numbers = {};
-    /// What a good call returns.
-    int32_t code = 0;
-    /// The output channels of a write's task: analog ones as one text, and digital ones each of its lines.
-    std::string analogOutputs = "Dev1/out0";
-    std::vector<std::string> digitalOutputs = {"Dev1/port2"};
-    /// The positions of required parameters whose flaws the export need not refuse, because it does not use what
-    /// they hold.
-    std::set<size_t> overlooked = {};
-    /// What the scene needs beyond the usual, made before each call.
-    void (*prepare)() = nullptr;
-    /// Numbers and texts that only the scene can give, asked for after `prepare`, by position.
-    std::map<size_t, double (*)()> madeNumbers = {};
-    std::map<size_t, std::string (*)()> madeTexts = {};
-    /// Undoes what the scene and the call left, after each call.
-    void (*cleanup)() = nullptr;
-};
 
 /// The storage tokens that the scene opened, in the default store, and the last that were handed out.
 struct SweptStorage {
@@ -568,6 +547,12 @@ inline Recipe recipeFor(const std::string& exportName)
     }
     if (const auto found = kCapabilitiesRecipes.find(exportName); found != kCapabilitiesRecipes.end()) {
         return found->second;
+    }
+    if (const auto found = kDeviceRecipes.find(exportName); found != kDeviceRecipes.end()) {
+        return found->second;
+    }
+    if (std::optional calibration = calibrationRecipe(exportName)) {
+        return *calibration;
     }
     // Storage: the token is a writer's of the default store, and an object is Dev1.
     if (exportName.starts_with("KrvStorage_")) {

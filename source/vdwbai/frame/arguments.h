@@ -162,22 +162,28 @@ struct tValueName {
     const char* name;
 };
 
-/// An enumerated value, traced as its name in a table; as an empty text when the table has none for it.
+/// The name of the value in the table; `otherwise` when the table has none for it. Every table of names that a trace
+/// shows is looked up here.
+template <class T>
+const char* nameOf(std::span<const tValueName<T>> valueNames, T value, const char* otherwise = "")
+{
+    const auto found = std::ranges::find(valueNames, value, &tValueName<T>::value);
+    return found == valueNames.end() ? otherwise : found->name;
+}
+
+/// An enumerated value, traced as its name in a table; as `otherwise` when the table has none for it.
 template <class T>
 struct NamedValue {
     const char* name;
     std::span<const tValueName<T>> valueNames;
     T value;
+    const char* otherwise = "";
 
-    void trace(tCallTrace& trace) const
-    {
-        const auto found = std::ranges::find(valueNames, value, &tValueName<T>::value);
-        trace.logText(name, found == valueNames.end() ? "" : found->name);
-    }
+    void trace(tCallTrace& trace) const { trace.logText(name, nameOf(valueNames, value, otherwise)); }
     T toFramework(tStatus2& /*status*/) const { return value; }
 };
-template <class T, class Table>
-NamedValue(const char*, const Table&, T) -> NamedValue<T>;
+template <class T, class Table, class... Otherwise>
+NamedValue(const char*, const Table&, T, Otherwise...) -> NamedValue<T>;
 
 /// What is done to a text on its way to the framework. The trace always shows the text as the caller passed it.
 enum tCleaning {
@@ -288,11 +294,18 @@ OnlyIf(bool, Argument) -> OnlyIf<Argument>;
 /// Converts the arguments from left to right, then calls `function` with the results and the status. It is called
 /// even when a conversion has failed, and relied on to do nothing then.
 template <class Function, class... Arguments>
-void callFramework(Function&& function, tStatus2& status, const Arguments&... arguments)
+void callFramework(Function&& function, tStatus2& status, Arguments&&... arguments)
 {
     // Only braces fix the order in which the conversions run.
     std::tuple<decltype(arguments.toFramework(status))...> values{arguments.toFramework(status)...};
     std::apply([&](auto&... value) { function(value..., status); }, values);
+}
+
+/// One of a framework function's overloads, by its signature: `overloadOf<void(uint32_t, tStatus2&)>(KAPIClose)`.
+template <class Signature>
+constexpr Signature& overloadOf(Signature& function)
+{
+    return function;
 }
 
 } // namespace nVDWBAI100

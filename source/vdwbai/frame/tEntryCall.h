@@ -36,6 +36,8 @@ struct tErrorPolicy {
 
 inline constexpr tErrorPolicy kOwnTextEntry{.tracesOwnText = true};
 inline constexpr tErrorPolicy kCallerTextEntry{.callerTextEntry = "extendedErrorInfo"};
+inline constexpr tErrorPolicy kCallerHandleEntry{.callerTextEntry = "extendedErrorInfoHdlPtr"};
+inline constexpr tErrorPolicy kOwnAndCallerTextEntries{.tracesOwnText = true, .callerTextEntry = "extendedErrorInfo"};
 inline constexpr tErrorPolicy kNoErrorEntry{};
 
 /// One call of an export. It holds the status and keeps the order that all exports share:
@@ -150,16 +152,74 @@ template <class Function, class... Arguments>
     return call.finish();
 }
 
-/// The whole of an export that hands its arguments to one framework function and has no task.
+namespace nRoad {
+
+/// Refuses the call with -200604 when the argument is an output that it needs and cannot have.
+template <class Argument>
+bool isRefused(const Argument& argument, tStatus2& status)
+{
+    if constexpr (requires { argument.isMissing(); }) {
+        if (argument.isMissing()) [[unlikely]] {
+            setStatus(status, kErrorNullPointer, argument.where);
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class Argument>
+void writeBack(Argument& argument, tStatus2& status)
+{
+    if constexpr (requires { argument.writeBack(status); }) {
+        argument.writeBack(status);
+    }
+}
+
+/// An argument among the outputs of the trace, where only an output shows.
+template <class Argument>
+struct AsOutput {
+    const Argument& argument;
+
+    void trace(tCallTrace& trace) const
+    {
+        if constexpr (requires { argument.traceOutput(trace); }) {
+            argument.traceOutput(trace);
+        }
+    }
+};
+
+} // namespace nRoad
+
+/// The rest of an export whose inputs are traced: unless an output that it needs is missing, converts the arguments,
+/// calls `function` and writes the outputs back; then traces the outputs and finishes. Arguments are those of
+/// `arguments.h` and `outputs.h`.
+template <class Function, class... Arguments>
+[[gnu::always_inline]] inline int32_t callAndFinish(tEntryCall& call, Function&& function, Arguments&&... arguments)
+{
+    if (!(nRoad::isRefused(arguments, call.status()) || ...)) {
+        callFramework(function, call.status(), arguments...);
+        (nRoad::writeBack(arguments, call.status()), ...);
+    }
+    return call.finish(nRoad::AsOutput<std::remove_cvref_t<Arguments>>{arguments}...);
+}
+
+/// The whole of an export that hands its arguments to one framework function and has no task: the arguments are
+/// traced and passed in the same order.
+template <class Function, class... Arguments>
+[[gnu::always_inline]] inline int32_t callWithoutTask(const char* traceName, tErrorText errorText,
+                                                      const tErrorPolicy& policy, Function&& function,
+                                                      Arguments&&... arguments)
+{
+    tEntryCall call(traceName, errorText, policy);
+    call.traceInputs(arguments...);
+    return callAndFinish(call, function, arguments...);
+}
+
 template <class Function, class... Arguments>
 [[gnu::always_inline]] inline int32_t callWithoutTask(const char* traceName, tErrorText errorText, Function&& function,
-                                                      const Arguments&... arguments)
+                                                      Arguments&&... arguments)
 {
-    tEntryCall call(traceName, errorText);
-    call.traceInputs(arguments...);
-
-    callFramework(function, call.status(), arguments...);
-    return call.finish();
+    return callWithoutTask(traceName, errorText, kOwnTextEntry, function, arguments...);
 }
 
 } // namespace nVDWBAI100

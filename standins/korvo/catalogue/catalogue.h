@@ -4,6 +4,8 @@
 
 #include "standins/korvo/tasks/attributeSet.h"
 
+#include <functional>
+
 namespace nStandIn::korvo {
 
 struct tCatalogueDevice {
@@ -11,7 +13,15 @@ struct tCatalogueDevice {
     bool isSwitch = false;
     tAttributeSet calibration;
     tAttributeSet identity;
+    /// The password of its external calibration: none until one is set.
+    std::u16string password{};
+    tSSTimeAbsolute lastSelfCalibration{};
+    tSSTimeAbsolute lastExternalCalibration{};
 };
+
+/// Runs `edit` on the device that a decorated name names, under the catalogue's lock; -200220 when there is none.
+void editCatalogueDevice(std::u16string_view decoratedName, tStatus2& status,
+                         const std::function<void(tCatalogueDevice&)>& edit);
 
 /// The device that a decorated name names, in any case, without "::||::" and what follows it; NULL with -200220 in
 /// the status when there is none. It lives until the next reset.

@@ -244,6 +244,21 @@ tCatalogueDevice* findCatalogueDevice(std::u16string_view decoratedName, tStatus
     return device;
 }
 
+void editCatalogueDevice(std::u16string_view decoratedName, tStatus2& status,
+                         const std::function<void(tCatalogueDevice&)>& edit)
+{
+    const std::u16string_view name = objectNameOf(decoratedName);
+    const std::lock_guard guard(theCatalogueMutex);
+    if (theCatalogue.empty()) {
+        theCatalogue = newCatalogue();
+    }
+    if (tCatalogueDevice* const device = findByName(name)) {
+        edit(*device);
+    } else {
+        reportName(status, kErrorInvalidDevice, decoratedName);
+    }
+}
+
 std::vector<std::u16string> catalogueDeviceNames()
 {
     const std::lock_guard guard(theCatalogueMutex);

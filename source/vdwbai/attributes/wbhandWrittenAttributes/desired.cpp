@@ -14,9 +14,6 @@
 namespace nVDWBAI100 {
 namespace {
 
-/// The trace shows the caller's error text as it stands, before this call's text is written into it.
-constexpr tErrorPolicy kCallerHandleEntry{.callerTextEntry = "extendedErrorInfoHdlPtr"};
-
 /// Where the trace puts the attribute ID among the inputs.
 enum class tTracedFirst { kNames, kID };
 

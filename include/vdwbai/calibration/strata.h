@@ -1,0 +1,10 @@
+// The calibration procedures of Strata modules, inside an external-calibration session.
+#pragma once
+
+#include <vdwbai/types.h>
+
+namespace nVDWBAI100 {
+extern "C" {
+
+}
+} // namespace nVDWBAI100

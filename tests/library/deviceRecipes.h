@@ -1,0 +1,21 @@
+// Device configuration: what the exports of devices need in the scene.
+#pragma once
+
+#include "library/recipe.h"
+
+namespace nTest {
+
+/// A device on the network under the sweep's usual text.
+inline void addNetworkDevice()
+{
+    HostText name;
+    EXPECT_EQ(KrvAddNetworkDevice("10.0.0.5"_h, 0, "Dev1/in1"_h, 1, name.variable(), nullptr), 0);
+}
+
+inline const std::map<std::string, Recipe> kDeviceRecipes = {
+    {"KrvDeleteNetworkDevice", {.prepare = addNetworkDevice}},
+    {"KrvReserveNetworkDevice", {.prepare = addNetworkDevice}},
+    {"KrvUnreserveNetworkDevice", {.prepare = addNetworkDevice}},
+};
+
+} // namespace nTest
