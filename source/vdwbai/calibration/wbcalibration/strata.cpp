@@ -10,10 +10,14 @@
 namespace nVDWBAI100 {
 namespace {
 
-/// The output type of the 6540, named in the trace as the use of an analog output.
+// The attributes from which the tracing tool takes the names of these enumerated values.
+constexpr tAttributeID kCalModeNamesAttribute = kAnalogInputUsageAttribute;
+constexpr tAttributeID kOutputTypeNamesAttribute = kAnalogOutputUsageAttribute;
+
+/// The output type of the 6540.
 Enum<tUsageTypeAO> OutputType(tUsageTypeAO outputType)
 {
-    return {"outputType", kAnalogOutputUsageAttribute, outputType};
+    return {"outputType", kOutputTypeNamesAttribute, outputType};
 }
 
 using tRangeSetup = void(uint32_t, tText, double, double, tStatus2&);
@@ -60,7 +64,7 @@ int32_t KrvSetup6579AICal(uint32_t calHandle, HostStringInput physicalChannelNam
                           double rangeMin, double excitation, HostStringHandle errorText)
 {
     return callWithoutTask(__func__, errorText, KAPIStrata6579CalSetup, CalHandle(calHandle),
-                           Channels(physicalChannelNames), Enum{"calMode", kAnalogInputUsageAttribute, calMode},
+                           Channels(physicalChannelNames), Enum{"calMode", kCalModeNamesAttribute, calMode},
                            Value{"rangeMax", rangeMax}, Value{"rangeMin", rangeMin}, Value{"excitation", excitation});
 }
 
