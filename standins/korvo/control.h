@@ -651,3 +651,11 @@ namespace nStandIn::korvo {
 std::vector<std::string> networkDevices();
 
 } // namespace nStandIn::korvo
+
+// Sonic calibration. The setup of the analog-output timebase always asks for the same frequency.
+
+namespace nStandIn::korvo::nCalibration {
+
+constexpr double kExpectedSonicAOTimebaseFrequency = 10'000'000.25;
+
+} // namespace nStandIn::korvo::nCalibration
