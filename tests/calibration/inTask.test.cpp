@@ -1,6 +1,8 @@
 #include "calibration/procedureCase.h"
 #include "support/taskTest.h"
 
+#include <future>
+
 namespace nTest {
 namespace {
 
@@ -91,6 +93,23 @@ TEST_F(InTask, AFailureReturnsItsCodeAndTextAndNoTaskIsRefused)
               -200604);
     EXPECT_THAT(refused.text(), StartsWith("Error -200604"));
     EXPECT_THAT(korvo::journal().take("perform"), ElementsAre(HasSubstr("performBridgeShuntCalibration")));
+}
+
+TEST_F(InTask, WaitsWhileOtherThreadsHoldTheTask)
+{
+    korvo::behaviour().blocks = true;
+    std::future read = std::async(std::launch::async, [this] {
+        double sample = 0;
+        return KrvRead1Chan1SampF64(task, -1, &sample, nullptr);
+    });
+    korvo::waitUntilBlocked();
+    std::future calibration = std::async(
+        std::launch::async, [this] { return KrvPerformBridgeOffsetNullingCalibration110(task, channels, 1, nullptr); });
+    EXPECT_EQ(calibration.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+
+    EXPECT_EQ(KrvAbort(task, {}, nullptr), 0);
+    EXPECT_EQ(read.get(), korvo::kErrorAborted);
+    EXPECT_EQ(calibration.get(), 0);
 }
 
 } // namespace
