@@ -659,3 +659,16 @@ namespace nStandIn::korvo::nCalibration {
 constexpr double kExpectedSonicAOTimebaseFrequency = 10'000'000.25;
 
 } // namespace nStandIn::korvo::nCalibration
+
+// The calibrations of a task's channels go to the journal, each with the task, under its lock. The Strata calibration
+// accessory is connected, disconnected and given its bridge output in a session, which each of them checks before it
+// goes to the journal. Any physical channels of a device of the catalogue can be connected through each of the
+// kAccessoryConnections, and no channels through none; another device is the catalogue's error for it.
+
+namespace nStandIn::korvo::nCalibration {
+
+inline const std::vector<std::string> kAccessoryConnections = {
+    "Open", "Short", "Positive reference", "Negative reference", "Bridge full", "Bridge half", "Shunt",
+};
+
+} // namespace nStandIn::korvo::nCalibration

@@ -141,6 +141,10 @@ inline const std::map<std::string, Recipe> kCalibrationRecipes = {
     {"KrvGetCalSupported", {.texts = {{0, "Dev1"}}}},
     {"KrvInitExtCal", {.texts = {{0, "Dev1"}, {1, ""}}}},
     {"KrvChangeExtCalPassword", {.texts = {{0, "Dev1"}, {1, ""}}}},
+    {"get1862", {.texts = {{1, "Dev1"}}}},
+    {"get1865", {.texts = {{1, "Dev1"}}}},
+    {"set1867", {.texts = {{1, "Dev1"}}}},
+    {"KrvGetAccessoryConnections", {.texts = {{0, "Dev1"}}}},
 };
 
 /// None when the export is no calibration's.
