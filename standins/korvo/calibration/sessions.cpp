@@ -131,12 +131,12 @@ std::vector<uint32_t> openCalibrations()
     return handles;
 }
 
-tCalibrationState calibrationOf(const std::string& name)
+tCalibrationState calibrationOf(const std::string& device)
 {
     tCalibrationState state;
     tStatus2 status;
-    editCatalogueDevice(toUtf16(name), status, [&](tCatalogueDevice& device) {
-        state = {device.lastSelfCalibration, device.lastExternalCalibration, !device.password.empty()};
+    editCatalogueDevice(toUtf16(device), status, [&](tCatalogueDevice& found) {
+        state = {found.lastSelfCalibration, found.lastExternalCalibration, !found.password.empty()};
     });
     return state;
 }
