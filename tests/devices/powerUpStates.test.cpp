@@ -35,14 +35,15 @@ TEST_F(PowerUpStates, OfDigitalLinesAreKeptPerTargetAndDeviceAndReadBack)
     const HostTexts line({"Dev1/port0/line1"});
     EXPECT_EQ(KrvSetRemotePowerUpStatesDigital(lab, device.variable(), line.variable(), pulls.variable(), nullptr), 0);
     const HostNumbers<int32_t> pullUp({1});
-    EXPECT_EQ(KrvSetPowerUpStatesDigitalPullUpPullDown(lab, device.variable(), line.variable(), pullUp.variable(),
-                                                       nullptr),
-              0);
+    EXPECT_EQ(
+        KrvSetPowerUpStatesDigitalPullUpPullDown(lab, device.variable(), line.variable(), pullUp.variable(), nullptr),
+        0);
     (void)peek().take();
-    EXPECT_THAT(korvo::journal().take("KAPI"),
-                ElementsAre(R"(KAPISetPowerUpStatesDigital("Dev1", [" Dev1/port0/line0 ", "Dev1/port0/line1"], [1, 0]))",
-                            R"(KAPISetPowerUpStatesDigital("lab", "Dev1", ["Dev1/port0/line1"], [5]))",
-                            R"(KAPISetPullUpPullDownDigital("lab", "Dev1", ["Dev1/port0/line1"], [1]))"));
+    EXPECT_THAT(
+        korvo::journal().take("KAPI"),
+        ElementsAre(R"(KAPISetPowerUpStatesDigital("Dev1", [" Dev1/port0/line0 ", "Dev1/port0/line1"], [1, 0]))",
+                    R"(KAPISetPowerUpStatesDigital("lab", "Dev1", ["Dev1/port0/line1"], [5]))",
+                    R"(KAPISetPullUpPullDownDigital("lab", "Dev1", ["Dev1/port0/line1"], [1]))"));
 
     // This machine is the empty target, whichever export names it.
     HostTexts names({"stale"});
@@ -52,10 +53,11 @@ TEST_F(PowerUpStates, OfDigitalLinesAreKeptPerTargetAndDeviceAndReadBack)
               0);
     EXPECT_EQ(names.texts(), (std::vector<std::string>{" Dev1/port0/line0 ", "Dev1/port0/line1"}));
     EXPECT_EQ(values.values(), (std::vector<int32_t>{1, 0}));
-    EXPECT_EQ(tracedCall(), R"(KrvGetRemotePowerUpStatesDigital(targetMachine:110="", deviceID:110=" Dev1	") -> ()" +
-                                tracedTexts("physChanNamesArrayOut", names.texts()) +
-                                ", powerUpStateValueArrayOut.size:3=2, powerUpStateValueArrayOut:4=[1, 0], "
-                                "extendedErrorInfoHdlPtr:110=\"old\") = 0");
+    EXPECT_EQ(tracedCall(),
+              R"(KrvGetRemotePowerUpStatesDigital(targetMachine:110="", deviceID:110=" Dev1	") -> ()" +
+                  tracedTexts("physChanNamesArrayOut", names.texts()) +
+                  ", powerUpStateValueArrayOut.size:3=2, powerUpStateValueArrayOut:4=[1, 0], "
+                  "extendedErrorInfoHdlPtr:110=\"old\") = 0");
 
     const auto readBack = [&](auto* get, auto... place) {
         EXPECT_EQ(get(place..., device.variable(), names.variable(), values.variable(), nullptr), 0);
@@ -83,7 +85,8 @@ TEST_F(PowerUpStates, OfDigitalLinesTraceFiveNamesAndEightValues)
     const HostNumbers<int32_t> values(states);
     watch();
     EXPECT_EQ(KrvSetPowerUpStatesDigital(device.variable(), given.variable(), values.variable(), nullptr), 0);
-    const std::string traced = "powerUpStatesValue.size:3=11, powerUpStatesValue:4=[100, 101, 102, 103, 104, 105, 106, 107]";
+    const std::string traced =
+        "powerUpStatesValue.size:3=11, powerUpStatesValue:4=[100, 101, 102, 103, 104, 105, 106, 107]";
     EXPECT_THAT(tracedCall(), HasSubstr(tracedTexts("commaDelimitedPhysChanArray", lines) + ", " + traced + ") -> "));
 
     HostTexts names;
@@ -106,8 +109,8 @@ TEST_F(PowerUpStates, OfDigitalLinesAreNotSetWithoutTheirList)
         EXPECT_EQ(KrvSetPowerUpStatesDigital(device.variable(), lines, values.variable(), error.variable()), 0);
         EXPECT_EQ(tracedCall(), R"(KrvSetPowerUpStatesDigital(deviceID:110="Dev1", powerUpStatesValue.size:3=3, )"
                                 R"(powerUpStatesValue:4=[1, 2, 3]) -> (extendedErrorInfoHdlPtr:110="old") = 0)");
-        EXPECT_EQ(KrvSetPowerUpStatesDigitalPullUpPullDown(nullptr, device.variable(), lines, values.variable(), nullptr),
-                  0);
+        EXPECT_EQ(
+            KrvSetPowerUpStatesDigitalPullUpPullDown(nullptr, device.variable(), lines, values.variable(), nullptr), 0);
         (void)tracedCall();
     }
     EXPECT_THAT(korvo::journal().take("KAPI"), IsEmpty());
@@ -155,16 +158,19 @@ TEST_F(PowerUpStates, OfTheLogicFamilyAreTracedByTheirNames)
     for (const auto& [family, name] : cases) {
         SCOPED_TRACE(family);
         watch();
-        EXPECT_EQ(KrvSetPowerUpStatesDigitalLogicFamily(lab.variable(), device.variable(), family, error.variable()), 0);
-        EXPECT_EQ(tracedCall(), R"(KrvSetPowerUpStatesDigitalLogicFamily(targetMachine:110=" lab", deviceID:110="Dev1 ", )"
-                                R"(logicFamily:110=")" +
-                                    std::string(name) + R"(") -> (extendedErrorInfoHdlPtr:110="old") = 0)");
+        EXPECT_EQ(KrvSetPowerUpStatesDigitalLogicFamily(lab.variable(), device.variable(), family, error.variable()),
+                  0);
+        EXPECT_EQ(tracedCall(),
+                  R"(KrvSetPowerUpStatesDigitalLogicFamily(targetMachine:110=" lab", deviceID:110="Dev1 ", )"
+                  R"(logicFamily:110=")" +
+                      std::string(name) + R"(") -> (extendedErrorInfoHdlPtr:110="old") = 0)");
         int32_t read = 0;
         EXPECT_EQ(KrvGetPowerUpStatesDigitalLogicFamily(lab.variable(), device.variable(), &read, error.variable()), 0);
         EXPECT_EQ(read, family);
-        EXPECT_EQ(tracedCall(), R"(KrvGetPowerUpStatesDigitalLogicFamily(targetMachine:110=" lab", deviceID:110="Dev1 ") )"
-                                R"(-> (logicFamily:110=")" +
-                                    std::string(name) + R"(", extendedErrorInfoHdlPtr:110="old") = 0)");
+        EXPECT_EQ(tracedCall(),
+                  R"(KrvGetPowerUpStatesDigitalLogicFamily(targetMachine:110=" lab", deviceID:110="Dev1 ") )"
+                  R"(-> (logicFamily:110=")" +
+                      std::string(name) + R"(", extendedErrorInfoHdlPtr:110="old") = 0)");
         EXPECT_THAT(korvo::journal().take("KAPI"),
                     ElementsAre(R"(KAPISetPowerUpStatesDigitalLogicFamily("lab", "Dev1", )" + describe(family) + ")",
                                 R"(KAPIGetPowerUpStatesDigitalLogicFamily("lab", "Dev1"))"));
@@ -187,17 +193,19 @@ TEST_F(PowerUpStates, WithOutputTypesPassValuesAndTypesInTheFrameworksOrder)
                                "typesArray:4=[2, 3])" +
                                kTracedSuccess;
     watch();
-    EXPECT_EQ(KrvSetAnalogPowerUpStatesWithOutputType(lab, outputs.variable(), types.variable(), values.variable(),
-                                                      error),
-              0);
+    EXPECT_EQ(
+        KrvSetAnalogPowerUpStatesWithOutputType(lab, outputs.variable(), types.variable(), values.variable(), error),
+        0);
     EXPECT_EQ(tracedCall(), "KrvSetAnalogPowerUpStatesWithOutputType" + traced);
     EXPECT_EQ(KrvSetSubsetPowerUpStatesWithOutputTypeStaticAO(lab, outputs.variable(), values.variable(),
                                                               types.variable(), error),
               0);
     EXPECT_EQ(tracedCall(), "KrvSetSubsetPowerUpStatesWithOutputTypeStaticAO" + traced);
-    EXPECT_THAT(korvo::journal().take("KAPI"),
-                ElementsAre(R"(KAPISetAnalogPowerUpStatesWithOutputType("lab", ["Dev1/ao0", " Dev1/ao1"], [2, 3], [1.5, 2.5]))",
-                            R"(KAPISetSubsetPowerUpStatesWithOutputTypeStaticAO("lab", ["Dev1/ao0", " Dev1/ao1"], [1.5, 2.5], [2, 3]))"));
+    EXPECT_THAT(
+        korvo::journal().take("KAPI"),
+        ElementsAre(
+            R"(KAPISetAnalogPowerUpStatesWithOutputType("lab", ["Dev1/ao0", " Dev1/ao1"], [2, 3], [1.5, 2.5]))",
+            R"(KAPISetSubsetPowerUpStatesWithOutputTypeStaticAO("lab", ["Dev1/ao0", " Dev1/ao1"], [1.5, 2.5], [2, 3]))"));
 
     const HostNumbers<int32_t> otherTypes({4});
     const HostNumbers<double> otherValues({-1});
@@ -236,15 +244,14 @@ TEST_F(PowerUpStates, WithOutputTypesReachTheFrameworkEmptyWithoutTheirChannels)
     const HostNumbers<int32_t> types({2});
     const HostNumbers<double> values({1.5});
     watch();
-    EXPECT_EQ(KrvSetSubsetPowerUpStatesWithOutputTypeStaticAO(nullptr, nullptr, values.variable(), types.variable(),
-                                                              error),
-              0);
+    EXPECT_EQ(
+        KrvSetSubsetPowerUpStatesWithOutputTypeStaticAO(nullptr, nullptr, values.variable(), types.variable(), error),
+        0);
     EXPECT_EQ(tracedCall(), R"(KrvSetSubsetPowerUpStatesWithOutputTypeStaticAO(targetMachine:110="", )"
                             R"(valuesArray.size:3=1, valuesArray:20=[1.5], typesArray.size:3=1, typesArray:4=[2]))" +
                                 kTracedSuccess);
     const HostStringArrayInput noChannels = nullptr;
-    EXPECT_EQ(KrvSetAnalogPowerUpStatesWithOutputType(nullptr, &noChannels, types.variable(),
-                                                      values.variable(), error),
+    EXPECT_EQ(KrvSetAnalogPowerUpStatesWithOutputType(nullptr, &noChannels, types.variable(), values.variable(), error),
               0);
     EXPECT_THAT(korvo::journal().take("KAPI"),
                 ElementsAre(R"(KAPISetSubsetPowerUpStatesWithOutputTypeStaticAO("", [], [], []))",
@@ -310,8 +317,8 @@ TEST_F(PowerUpStates, OfStaticOutputsKeepTheirGroupsApart)
     watch();
 
     // Only currents: the voltages reach the framework empty, even with values given.
-    EXPECT_EQ(KrvSetPowerUpStatesStaticAO(nullptr, " Dev1"_h, nullptr, voltageValues.variable(), currentOutputs.variable(),
-                                          currentValues.variable(), error),
+    EXPECT_EQ(KrvSetPowerUpStatesStaticAO(nullptr, " Dev1"_h, nullptr, voltageValues.variable(),
+                                          currentOutputs.variable(), currentValues.variable(), error),
               0);
     EXPECT_THAT(korvo::journal().take("KAPI"),
                 ElementsAre(R"(KAPISetPowerUpStatesStaticAO("", "Dev1", [], [], ["Dev1/ao6"], [0.02]))"));
@@ -324,9 +331,10 @@ TEST_F(PowerUpStates, OfStaticOutputsKeepTheirGroupsApart)
     for (int i = 0; i < 5; ++i) {
         cutNames += ", commaDelimitedVoltagePhysChanAr:110=\"Dev1/ao" + describe(i) + '"';
     }
-    EXPECT_THAT(tracedCall(), HasSubstr(cutNames + ", voltagePowerUpStatesValue.size:3=6, voltagePowerUpStatesValue:20=[0.5, "
-                                                   "1, 1.5, 2, 2.5, 3], currentPowerUpStatesValue.size:3=10, "
-                                                   "currentPowerUpStatesValue:20=[0, 1, 2, 3, 4, 5, 6, 7]) -> "));
+    EXPECT_THAT(tracedCall(),
+                HasSubstr(cutNames + ", voltagePowerUpStatesValue.size:3=6, voltagePowerUpStatesValue:20=[0.5, "
+                                     "1, 1.5, 2, 2.5, 3], currentPowerUpStatesValue.size:3=10, "
+                                     "currentPowerUpStatesValue:20=[0, 1, 2, 3, 4, 5, 6, 7]) -> "));
 
     HostTexts voltageNames, currentNames;
     HostNumbers<double> voltagesRead, currentsRead;

@@ -13,7 +13,8 @@ namespace nVDWBAI100 {
 extern "C" {
 
 /// Sets the power-up state of each digital line listed, one value each. Without a list nothing is set.
-int32_t KrvSetPowerUpStatesDigital(const HostStringInput* deviceID, const HostStringArrayInput* commaDelimitedPhysChanArray,
+int32_t KrvSetPowerUpStatesDigital(const HostStringInput* deviceID,
+                                   const HostStringArrayInput* commaDelimitedPhysChanArray,
                                    const HostArrayInput<int32_t>* powerUpStatesValue, HostStringHandle* errorText);
 /// Writes the digital lines that have power-up states and their states.
 int32_t KrvGetPowerUpStatesDigital(const HostStringInput* deviceID, HostStringArrayHandle* physChanNamesArrayOut,
@@ -55,8 +56,7 @@ int32_t KrvSetSubsetPowerUpStatesWithOutputTypeStaticAO(HostStringInput targetMa
 int32_t KrvSetAnalogPowerUpStatesWithOutputType(HostStringInput targetMachine,
                                                 const HostStringArrayInput* commaDelimitedPhysChanArray,
                                                 const HostArrayInput<int32_t>* typesArray,
-                                                const HostArrayInput<double>* valuesArray,
-                                                HostStringHandle errorText);
+                                                const HostArrayInput<double>* valuesArray, HostStringHandle errorText);
 /// Sets the power-up values of a device's voltage outputs and of its current outputs. A group without its list is
 /// given to the framework empty.
 int32_t KrvSetPowerUpStatesStaticAO(HostStringInput targetMachine, HostStringInput deviceID,

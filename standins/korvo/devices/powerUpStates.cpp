@@ -60,7 +60,8 @@ Record& recordOf(std::vector<Record>& records, std::u16string_view target, const
 template <class Value>
 tState<Value>* findState(std::vector<tState<Value>>& states, std::u16string_view channel)
 {
-    const auto found = std::ranges::find_if(states, [&](const auto& state) { return isSameName(state.channel, channel); });
+    const auto found =
+        std::ranges::find_if(states, [&](const auto& state) { return isSameName(state.channel, channel); });
     return found == states.end() ? nullptr : &*found;
 }
 

@@ -62,7 +62,8 @@ int32_t getWithOutputType(const char* traceName, HostStringHandle errorText, Fun
     auto values = NumbersOut("valuesArrayOut", valuesArrayOut);
     auto types = NumbersOut("typesArrayOut", typesArrayOut);
     using nRoad::AsOutput;
-    constexpr bool kValuesFirst = kTakesValuesFirst<Function, const tWideString&, const tWideString&, tVector<tWideString>&>;
+    constexpr bool kValuesFirst =
+        kTakesValuesFirst<Function, const tWideString&, const tWideString&, tVector<tWideString>&>;
 
     tStatus2& status = call.status();
     if (!nRoad::isRefused(values, status) && !nRoad::isRefused(types, status)) {

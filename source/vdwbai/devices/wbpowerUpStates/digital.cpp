@@ -57,7 +57,8 @@ using tRemoteGet = void(const tWideString&, const tWideString&, tVector<tWideStr
 
 } // namespace
 
-int32_t KrvSetPowerUpStatesDigital(const HostStringInput* deviceID, const HostStringArrayInput* commaDelimitedPhysChanArray,
+int32_t KrvSetPowerUpStatesDigital(const HostStringInput* deviceID,
+                                   const HostStringArrayInput* commaDelimitedPhysChanArray,
                                    const HostArrayInput<int32_t>* powerUpStatesValue, HostStringHandle* errorText)
 {
     return setLines(__func__, commaDelimitedPhysChanArray, powerUpStatesValue, errorText,
@@ -82,7 +83,8 @@ int32_t KrvSetRemotePowerUpStatesDigital(HostStringInput targetMachine, const Ho
 
 int32_t KrvGetRemotePowerUpStatesDigital(HostStringInput targetMachine, const HostStringInput* deviceID,
                                          HostStringArrayHandle* physChanNamesArrayOut,
-                                         HostArrayHandle<int32_t>* powerUpStateValueArrayOut, HostStringHandle* errorText)
+                                         HostArrayHandle<int32_t>* powerUpStateValueArrayOut,
+                                         HostStringHandle* errorText)
 {
     return getLines(__func__, physChanNamesArrayOut, powerUpStateValueArrayOut, errorText,
                     overloadOf<tRemoteGet>(KAPIGetPowerUpStatesDigital), Trimmed("targetMachine", targetMachine),
