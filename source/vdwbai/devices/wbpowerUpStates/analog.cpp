@@ -1,6 +1,7 @@
 // The power-up states of analog outputs: a value and an output type for each channel, or a device's voltage and
 // current outputs with a value each. Two pairs of exports take the values and the types in opposite orders, as their
-// framework functions do; the trace shows the values first either way, and a getter writes them first.
+// framework functions do. A setter traces the values first either way; a getter traces its outputs in the framework's
+// order, and writes the values first either way.
 #include "devices/wbpowerUpStates/lists.h"
 #include "frame/tEntryCall.h"
 
