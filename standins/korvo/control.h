@@ -672,3 +672,10 @@ inline const std::vector<std::string> kAccessoryConnections = {
 };
 
 } // namespace nStandIn::korvo::nCalibration
+
+// Power-up states. What is set is kept for its target machine and device, the empty target being this machine, and
+// the getters answer it: digital states and pull-up or pull-down values per line, in the order in which the lines were
+// first set, a logic family (0 until one is set), and a device's voltage and current outputs with their values. The
+// analog outputs with an output type are kept per target alone, and a text of channels that names one without a state
+// is kErrorNoSuchPhysicalChannel. Lists of values that are not as many as their channels are kErrorInvalidValue, and
+// change nothing. Every reset forgets them.

@@ -34,6 +34,7 @@ void reset()
     resetFilters();
     resetCalibrations();
     resetNetworkDevices();
+    resetPowerUpStates();
 }
 
 void deliver(std::u16string_view text, tWideString& output, tStatus2& status)

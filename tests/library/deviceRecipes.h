@@ -12,10 +12,23 @@ inline void addNetworkDevice()
     EXPECT_EQ(KrvAddNetworkDevice("10.0.0.5"_h, 0, "Dev1/in1"_h, 1, name.variable(), nullptr), 0);
 }
 
+/// A power-up state with an output type of the sweep's usual channel, on the target of the sweep's usual text.
+inline void setOutputType()
+{
+    const HostTexts channels({"Dev1/in1"});
+    const HostNumbers<int32_t> types({1});
+    const HostNumbers<double> values({2});
+    EXPECT_EQ(KrvSetAnalogPowerUpStatesWithOutputType("Dev1/in1"_h, channels.variable(), types.variable(),
+                                                      values.variable(), nullptr),
+              0);
+}
+
 inline const std::map<std::string, Recipe> kDeviceRecipes = {
     {"KrvDeleteNetworkDevice", {.prepare = addNetworkDevice}},
     {"KrvReserveNetworkDevice", {.prepare = addNetworkDevice}},
     {"KrvUnreserveNetworkDevice", {.prepare = addNetworkDevice}},
+    {"KrvGetSubsetPowerUpStatesWithOutputTypeStaticAO", {.prepare = setOutputType}},
+    {"KrvGetAnalogPowerUpStatesWithOutputType", {.prepare = setOutputType}},
 };
 
 } // namespace nTest

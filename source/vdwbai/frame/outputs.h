@@ -118,6 +118,7 @@ struct ArrayVariableOut {
     HostArrayHandle<T>* variable;
     tWhere where = tWhere::current();
     tVector<T> values{};
+    tArrayTracing tracing = {};
 
     void trace(tCallTrace& /*trace*/) const {}
     bool isMissing() const { return variable == nullptr; }
@@ -128,7 +129,10 @@ struct ArrayVariableOut {
             convertVectorToHostArray(values, variable, tStatusScope(status));
         }
     }
-    void traceOutput(tCallTrace& trace) const { Array<T, 1>{name, handleIn(variable)}.trace(trace); }
+    void traceOutput(tCallTrace& trace) const
+    {
+        Array<T, 1>{name, handleIn(variable), peekArrayTypeCodeOf<T>(), tracing}.trace(trace);
+    }
 };
 template <class T>
 ArrayVariableOut(const char*, HostArrayHandle<T>*) -> ArrayVariableOut<T>;
