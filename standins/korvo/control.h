@@ -651,3 +651,14 @@ namespace nStandIn::korvo {
 std::vector<std::string> networkDevices();
 
 } // namespace nStandIn::korvo
+
+// FieldNode calibration. An adjustment with error reporting in a session that is open writes these three into the
+// caller's variables: its result, and the gain and offset errors that it found.
+
+namespace nStandIn::korvo::nCalibration::nFieldNode {
+
+constexpr double kResultValue = 0.875;
+constexpr double kAsFoundGainError = 0.0025;
+constexpr double kAsFoundOffsetError = -0.0125;
+
+} // namespace nStandIn::korvo::nCalibration::nFieldNode
