@@ -149,9 +149,8 @@ TEST_F(RowanAndFieldNode, ValuesWithoutANamePassUnchangedAndTraceAsEmptyTexts)
     for (const uint32_t function : {15919U, 15946U, 16163U, 16172U, 0U}) {
         HostNumbers<double> data;
         EXPECT_EQ(KrvFieldNodeGetAdjustmentPointsF64(calHandle, tCalFunction{function}, data, nullptr), 0);
-        EXPECT_THAT(korvo::journal().take(),
-                    ElementsAre("KAPIFieldNodeGetAdjustmentPointsF64(" + describe(calHandle) + ", " +
-                                describe(function) + ")"));
+        EXPECT_THAT(korvo::journal().take(), ElementsAre("KAPIFieldNodeGetAdjustmentPointsF64(" + describe(calHandle) +
+                                                         ", " + describe(function) + ")"));
         EXPECT_THAT(tracedCall(), HasSubstr(R"(, calFunction:110="") -> ()"));
     }
     for (const uint32_t coupling : {10046U, 0U}) {
@@ -169,9 +168,9 @@ TEST_F(RowanAndFieldNode, ValuesWithoutANamePassUnchangedAndTraceAsEmptyTexts)
 TEST_F(RowanAndFieldNode, AnAdjustmentWithErrorReportHandsTheCallerTheFrameworksResults)
 {
     double result = 9, gainError = 1.5, offsetError = -2.5;
-    EXPECT_EQ(KrvFieldNodeAdjustWithErrReport(calHandle, tCalFunction{16061}, 1, &result, &gainError, &offsetError,
-                                              error),
-              0);
+    EXPECT_EQ(
+        KrvFieldNodeAdjustWithErrReport(calHandle, tCalFunction{16061}, 1, &result, &gainError, &offsetError, error),
+        0);
     EXPECT_EQ(result, nFieldNode::kResultValue);
     EXPECT_EQ(gainError, nFieldNode::kAsFoundGainError);
     EXPECT_EQ(offsetError, nFieldNode::kAsFoundOffsetError);
@@ -194,8 +193,8 @@ TEST_F(RowanAndFieldNode, AnAdjustmentWithErrorReportNeedsAllThreeVariables)
         // A NULL error is traced as an empty entry.
         const std::string gain = missing == 1 ? "" : "1.5", offset = missing == 2 ? "" : "-2.5";
         EXPECT_EQ(tracedCall(), "KrvFieldNodeAdjustWithErrReport(calHandle:1=" + describe(calHandle) +
-                                    R"(, calFunction:110="CalFunction2643", value:19=1, *asFoundGainError:19=)" +
-                                    gain + ", *asFoundOffsetError:19=" + offset + ") = -200604");
+                                    R"(, calFunction:110="CalFunction2643", value:19=1, *asFoundGainError:19=)" + gain +
+                                    ", *asFoundOffsetError:19=" + offset + ") = -200604");
     }
 }
 

@@ -25,8 +25,8 @@ int32_t KrvFieldNodeAdjustPhysicalChannels(uint32_t calHandle, tCalFunction calF
                                            HostStringHandle errorText);
 /// Adjusts against a value, and writes the result with the gain and offset errors found before the adjustment. All
 /// three variables must be there.
-int32_t KrvFieldNodeAdjustWithErrReport(uint32_t calHandle, tCalFunction calFunction, double value,
-                                        double* resultValue, double* asFoundGainError, double* asFoundOffsetError,
+int32_t KrvFieldNodeAdjustWithErrReport(uint32_t calHandle, tCalFunction calFunction, double value, double* resultValue,
+                                        double* asFoundGainError, double* asFoundOffsetError,
                                         HostStringHandle errorText);
 }
 } // namespace nVDWBAI100

@@ -35,9 +35,8 @@ void KAPIFieldNodeAdjustPhysicalChannels(uint32_t calHandle, tCalFunction functi
     (void)enterSession(status, calHandle, function, channels, value);
 }
 
-void KAPIFieldNodeAdjustWithErrorReporting(uint32_t calHandle, tCalFunction function, double value,
-                                           double* resultValue, double* asFoundGainError, double* asFoundOffsetError,
-                                           tStatus2& status)
+void KAPIFieldNodeAdjustWithErrorReporting(uint32_t calHandle, tCalFunction function, double value, double* resultValue,
+                                           double* asFoundGainError, double* asFoundOffsetError, tStatus2& status)
 {
     if (enterSession(status, calHandle, function, value)) {
         *resultValue = nFieldNode::kResultValue;

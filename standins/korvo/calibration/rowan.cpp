@@ -78,8 +78,7 @@ void KAPIRowanAdjustPhysicalChannelsF64WithCoupling(uint32_t calHandle, tCalFunc
     (void)enterSession(status, calHandle, function, channels, coupling, value);
 }
 
-void KAPIRowanOffsetAdjustPhysicalChannels(uint32_t calHandle, tCalFunction function, tText channels,
-                                           tStatus2& status)
+void KAPIRowanOffsetAdjustPhysicalChannels(uint32_t calHandle, tCalFunction function, tText channels, tStatus2& status)
 {
     (void)enterSession(status, calHandle, function, channels);
 }
@@ -90,8 +89,8 @@ void KAPIRowanOffsetAdjustPhysicalChannelsWithRange(uint32_t calHandle, tCalFunc
     (void)enterSession(status, calHandle, function, channels, rangeMax, rangeMin);
 }
 
-void KAPIRowanWriteSetupCodeToPhysicalChannels(uint32_t calHandle, tCalFunction function, tText channels,
-                                               int32_t value, tStatus2& status)
+void KAPIRowanWriteSetupCodeToPhysicalChannels(uint32_t calHandle, tCalFunction function, tText channels, int32_t value,
+                                               tStatus2& status)
 {
     (void)enterSession(status, calHandle, function, channels, value);
 }

@@ -78,16 +78,16 @@ inline std::vector<ProcedureCase> rowanAndFieldNodeProcedures()
              ", rangeMax:19=5.25, rangeMin:19=-4.75, value:19=1.125) -> (" + callerText + calledBack},
         // A text whose last byte is zero is traced whole and converted without it.
         {[](uint32_t h, HostStringHandle e) {
-             return KrvRowanAdjustPhysicalChannelsWithWaveform(h, tCalFunction{15927}, HostText("Mod1/ai0\0"s),
-                                                               1000.5, 0.75, e);
+             return KrvRowanAdjustPhysicalChannelsWithWaveform(h, tCalFunction{15927}, HostText("Mod1/ai0\0"s), 1000.5,
+                                                               0.75, e);
          },
          R"(KAPIRowanAdjustPhysicalChannelsWithWaveform({h}, 15927, "Mod1/ai0", 1000.5, 0.75))",
          "KrvRowanAdjustPhysicalChannelsWithWaveform(calHandle:1={h}, " + function("CalFunction2623") + ", " +
              tracedText("physicalChannelNames", "Mod1/ai0\0"s) + ", frequency:19=1000.5, amplitude:19=0.75) -> (" +
              callerText + calledBack},
         {[=](uint32_t h, HostStringHandle e) {
-             return KrvRowanAdjustPhysicalChannelsF64WithCoupling(h, tCalFunction{15928}, text(given),
-                                                                  tCoupling{10045}, -1.5, e);
+             return KrvRowanAdjustPhysicalChannelsF64WithCoupling(h, tCalFunction{15928}, text(given), tCoupling{10045},
+                                                                  -1.5, e);
          },
          "KAPIRowanAdjustPhysicalChannelsF64WithCoupling({h}, 15928, " + trimmed + ", 10045, -1.5)",
          "KrvRowanAdjustPhysicalChannelsF64WithCoupling(calHandle:1={h}, " + function("CalFunction2625") + ", " +
@@ -111,15 +111,17 @@ inline std::vector<ProcedureCase> rowanAndFieldNodeProcedures()
          "KrvRowanWriteSetupCodeToPhysicalChannels(calHandle:1={h}, " + function("CalFunction2635") + ", " + channels +
              ", value:3=-77)" + noOutputs},
         // The one whose channels keep their blanks.
-        {[=](uint32_t h, HostStringHandle e) { return KrvRowanCalSetupF64(h, tCalFunction{15932}, text(given), 6.5, e); },
+        {[=](uint32_t h, HostStringHandle e) {
+             return KrvRowanCalSetupF64(h, tCalFunction{15932}, text(given), 6.5, e);
+         },
          "KAPIRowanCalSetupF64({h}, 15932, \"" + given + "\", 6.5)",
          "KrvRowanCalSetupF64(calHandle:1={h}, " + function("CalFunction2637") + ", " + channels + ", value:19=6.5)" +
              noOutputs},
         // The range is traced low end first, and passed high end first.
         {[=](uint32_t h, HostStringHandle e) { return Krv2640Setup(h, text(given), 10, -10, 10322, e); },
          "KAPI2640Setup({h}, " + trimmed + ", 10, -10, 10322)",
-         "Krv2640Setup(calHandle:1={h}, " + channels + ", rangeMin:19=-10, rangeMax:19=10, measType:103={0x0695, 10322})" +
-             kTracedSuccess},
+         "Krv2640Setup(calHandle:1={h}, " + channels +
+             ", rangeMin:19=-10, rangeMax:19=10, measType:103={0x0695, 10322})" + kTracedSuccess},
         {[=](uint32_t h, HostStringHandle e) { return Krv2642Setup(h, text(given), 0.5, -0.25, 10300, 10182, e); },
          "KAPI2642Setup({h}, " + trimmed + ", 0.5, -0.25, 10300, 10182)",
          "Krv2642Setup(calHandle:1={h}, " + channels +
@@ -153,8 +155,7 @@ inline std::vector<ProcedureCase> rowanAndFieldNodeProcedures()
         // The errors are traced as the caller's variables held them, and the result not at all.
         {[](uint32_t h, HostStringHandle e) {
              double result = 9, gainError = 1.5, offsetError = -2.5;
-             return KrvFieldNodeAdjustWithErrReport(h, tCalFunction{16061}, 7.25, &result, &gainError, &offsetError,
-                                                    e);
+             return KrvFieldNodeAdjustWithErrReport(h, tCalFunction{16061}, 7.25, &result, &gainError, &offsetError, e);
          },
          "KAPIFieldNodeAdjustWithErrorReporting({h}, 16061, 7.25)",
          "KrvFieldNodeAdjustWithErrReport(calHandle:1={h}, " + function("CalFunction2643") +

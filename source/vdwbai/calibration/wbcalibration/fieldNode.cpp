@@ -64,8 +64,8 @@ int32_t KrvFieldNodeAdjustPhysicalChannels(uint32_t calHandle, tCalFunction calF
                            Value{"value", value});
 }
 
-int32_t KrvFieldNodeAdjustWithErrReport(uint32_t calHandle, tCalFunction calFunction, double value,
-                                        double* resultValue, double* asFoundGainError, double* asFoundOffsetError,
+int32_t KrvFieldNodeAdjustWithErrReport(uint32_t calHandle, tCalFunction calFunction, double value, double* resultValue,
+                                        double* asFoundGainError, double* asFoundOffsetError,
                                         HostStringHandle errorText)
 {
     return callWithoutTask(__func__, errorText, kNoErrorEntry, KAPIFieldNodeAdjustWithErrorReporting,

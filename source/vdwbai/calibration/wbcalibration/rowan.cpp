@@ -13,9 +13,12 @@ namespace nVDWBAI100 {
 namespace {
 
 constexpr tValueName<tCoupling> kCouplingNames[] = {
-    {tCoupling{10045}, "CouplingAC"},          {tCoupling{10050}, "CouplingDC"},
-    {tCoupling{10066}, "CouplingGND"},         {tCoupling{10067}, "CouplingHFReject"},
-    {tCoupling{10075}, "CouplingLFReject"},    {tCoupling{10229}, "CouplingNoiseReject"},
+    {tCoupling{10045}, "CouplingAC"},
+    {tCoupling{10050}, "CouplingDC"},
+    {tCoupling{10066}, "CouplingGND"},
+    {tCoupling{10067}, "CouplingHFReject"},
+    {tCoupling{10075}, "CouplingLFReject"},
+    {tCoupling{10229}, "CouplingNoiseReject"},
     {tCoupling{10477}, "CouplingACPlusHFReject"},
 };
 
@@ -42,15 +45,15 @@ int32_t setUpModel(const char* traceName, HostStringHandle errorText, Function&&
 int32_t KrvRowanGetAdjustmentPointsF64(uint32_t calHandle, tCalFunction calFunction, HostArrayHandle<double> data,
                                        HostStringHandle errorText)
 {
-    return callWithoutTask(__func__, errorText, kCallerTextEntry, KAPIRowanGetAdjustmentPointsF64,
-                           CalHandle(calHandle), CalFunction{calFunction}, Points(data));
+    return callWithoutTask(__func__, errorText, kCallerTextEntry, KAPIRowanGetAdjustmentPointsF64, CalHandle(calHandle),
+                           CalFunction{calFunction}, Points(data));
 }
 
 int32_t KrvRowanGetAdjustmentPointsI32(uint32_t calHandle, tCalFunction calFunction, HostArrayHandle<int32_t> data,
                                        HostStringHandle errorText)
 {
-    return callWithoutTask(__func__, errorText, kCallerTextEntry, KAPIRowanGetAdjustmentPointsI32,
-                           CalHandle(calHandle), CalFunction{calFunction}, Points(data));
+    return callWithoutTask(__func__, errorText, kCallerTextEntry, KAPIRowanGetAdjustmentPointsI32, CalHandle(calHandle),
+                           CalFunction{calFunction}, Points(data));
 }
 
 int32_t KrvRowanGetAdjustmentPointsF64WithRange(uint32_t calHandle, tCalFunction calFunction, double rangeMax,
