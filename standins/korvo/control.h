@@ -652,6 +652,14 @@ std::vector<std::string> networkDevices();
 
 } // namespace nStandIn::korvo
 
+// Sonic calibration. The setup of the analog-output timebase always asks for the same frequency.
+
+namespace nStandIn::korvo::nCalibration {
+
+constexpr double kExpectedSonicAOTimebaseFrequency = 10'000'000.25;
+
+} // namespace nStandIn::korvo::nCalibration
+
 // FieldNode calibration. An adjustment with error reporting in a session that is open writes these three into the
 // caller's variables: its result, and the gain and offset errors that it found.
 

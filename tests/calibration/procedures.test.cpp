@@ -2,6 +2,8 @@
 // in the order that the function takes them, and traces them under their names in the order of its trace.
 #include "calibration/procedures/adjustments.h"
 #include "calibration/procedures/rowanAndFieldNode.h"
+#include "calibration/procedures/sonic.h"
+#include "calibration/procedures/strata.h"
 
 namespace nTest {
 namespace {
@@ -17,7 +19,7 @@ std::string withHandle(std::string text, uint32_t calHandle)
 std::vector<ProcedureCase> allProcedures()
 {
     std::vector<ProcedureCase> cases;
-    for (auto family : {adjustmentProcedures, rowanAndFieldNodeProcedures}) {
+    for (auto family : {adjustmentProcedures, sonicProcedures, strataProcedures, rowanAndFieldNodeProcedures}) {
         std::ranges::move(family(), std::back_inserter(cases));
     }
     return cases;
