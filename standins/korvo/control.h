@@ -679,3 +679,14 @@ inline const std::vector<std::string> kAccessoryConnections = {
 // analog outputs with an output type are kept per target alone, and a text of channels that names one without a state
 // is kErrorNoSuchPhysicalChannel. Lists of values that are not as many as their channels are kErrorInvalidValue, and
 // change nothing. Every reset forgets them.
+
+// FieldNode calibration. An adjustment with error reporting in a session that is open writes these three into the
+// caller's variables: its result, and the gain and offset errors that it found.
+
+namespace nStandIn::korvo::nCalibration::nFieldNode {
+
+constexpr double kResultValue = 0.875;
+constexpr double kAsFoundGainError = 0.0025;
+constexpr double kAsFoundOffsetError = -0.0125;
+
+} // namespace nStandIn::korvo::nCalibration::nFieldNode

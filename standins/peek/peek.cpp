@@ -48,7 +48,7 @@ std::string describeEntry(const char* name, PeekTypeCode type, std::string_view 
     std::string text = name + (':' + describe(type));
     const auto found = kTypeRules.find(static_cast<uint32_t>(type));
     if (found == kTypeRules.end() || elementSize == 0 || elementSize > 8 || bytes.size() % elementSize != 0 ||
-        (!found->second.isArray && bytes.size() != elementSize)) {
+        (!found->second.isArray && !bytes.empty() && bytes.size() != elementSize)) {
         return text + " !!type or size";
     }
     const tTypeRule& rule = found->second;
@@ -67,7 +67,8 @@ std::string describeEntry(const char* name, PeekTypeCode type, std::string_view 
     for (size_t offset = 0; offset < bytes.size(); offset += elementSize) {
         numbers.push_back({describeNumber(bytes.data() + offset, elementSize, rule.sort)});
     }
-    return text + (rule.isArray ? describe(numbers) : numbers[0].text);
+    // A number without its bytes is an empty entry.
+    return text + (rule.isArray ? describe(numbers) : numbers.empty() ? "" : numbers[0].text);
 }
 
 struct tCall {

@@ -1,6 +1,7 @@
 // Every procedure of the device families, in one table: each hands its own distinct values to its framework function
 // in the order that the function takes them, and traces them under their names in the order of its trace.
 #include "calibration/procedures/adjustments.h"
+#include "calibration/procedures/rowanAndFieldNode.h"
 #include "calibration/procedures/sessionSettings.h"
 #include "calibration/procedures/sonic.h"
 #include "calibration/procedures/strata.h"
@@ -19,7 +20,7 @@ std::string withHandle(std::string text, uint32_t calHandle)
 std::vector<ProcedureCase> allProcedures()
 {
     std::vector<ProcedureCase> cases;
-    for (auto family : {adjustmentProcedures, sonicProcedures, strataProcedures, sessionSettingProcedures}) {
+    for (auto family : {adjustmentProcedures, sonicProcedures, strataProcedures, sessionSettingProcedures, rowanAndFieldNodeProcedures}) {
         std::ranges::move(family(), std::back_inserter(cases));
     }
     return cases;
@@ -42,8 +43,8 @@ TEST_F(Procedures, EachPassesItsValuesInOrderAndTracesThemByName)
         const int32_t code = procedure.call(calHandle, error);
         EXPECT_EQ(code, 0);
         EXPECT_THAT(korvo::journal().take(), ElementsAre(withHandle(procedure.journaled, calHandle)));
-        // A row that shows no outputs leaves them to the tests of its family.
-        if (traced.find(" -> (") == std::string::npos) {
+        // A row that shows no outputs, nor the code that follows them, leaves them to the tests of its family.
+        if (traced.find(" -> (") == std::string::npos && !traced.ends_with(" = 0")) {
             EXPECT_THAT(tracedCall(), StartsWith(traced + " -> ("));
         } else {
             EXPECT_EQ(tracedCall(), traced);
