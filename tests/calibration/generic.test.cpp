@@ -122,7 +122,8 @@ TEST_F(GenericProcedure, AFailedReaderLeavesTheArrayAsItWas)
     watch();
     EXPECT_EQ(KrvCALPRCalGetAdjustmentPointsF64(calHandle, points, error), -200077);
     EXPECT_THAT(points.values(), ElementsAre(1, 2));
-    EXPECT_THAT(tracedCall(), HasSubstr("-> (data.size:3=2, data:20=[1, 2], extendedErrorInfoForPeek:110=\"Error -200077"));
+    EXPECT_THAT(tracedCall(),
+                HasSubstr("-> (data.size:3=2, data:20=[1, 2], extendedErrorInfoForPeek:110=\"Error -200077"));
     EXPECT_THAT(error.text(), StartsWith("Error -200077"));
 
     // A missing array is -52002, unless the framework has failed first.

@@ -24,8 +24,7 @@ int32_t KrvCALPRCalAdjust(uint32_t calHandle, HostStringHandle errorText);
 /// Adjusts at the current point against a measured value.
 int32_t KrvCALPRCalAdjustUsingValue(uint32_t calHandle, double value, HostStringHandle errorText);
 /// Fills the array with the points to adjust at, while nothing fails; a NULL array is -52002.
-int32_t KrvCALPRCalGetAdjustmentPointsF64(uint32_t calHandle, HostArrayHandle<double> data,
-                                          HostStringHandle errorText);
+int32_t KrvCALPRCalGetAdjustmentPointsF64(uint32_t calHandle, HostArrayHandle<double> data, HostStringHandle errorText);
 /// The same, in whole numbers.
 int32_t KrvCALPRCalGetAdjustmentPointsI32(uint32_t calHandle, HostArrayHandle<int32_t> data,
                                           HostStringHandle errorText);

@@ -44,7 +44,9 @@ inline std::vector<ProcedureCase> brixProcedures()
         gainAdjust("KrvBrix3610CalAdjust", KrvBrix3610CalAdjust, "14626"),
         gainSetup("KrvBrix3612CalSetup", KrvBrix3612CalSetup, "14627"),
         gainAdjust("KrvBrix3612CalAdjust", KrvBrix3612CalAdjust, "14628"),
-        {[](uint32_t h, HostStringHandle e) { return KrvBrix3612CurrentExcitCalAdjust(h, HostText(" Dev3/ai1\n"), 0.25, e); },
+        {[](uint32_t h, HostStringHandle e) {
+             return KrvBrix3612CurrentExcitCalAdjust(h, HostText(" Dev3/ai1\n"), 0.25, e);
+         },
          R"(brixAIChanCurrentExcitCalAdjust({h}, "Dev3/ai1", 0.25, 14622))",
          "KrvBrix3612CurrentExcitCalAdjust(calHandle:1={h}, " + channels + ", measuredCurrent:19=0.25)"},
         {[](uint32_t h, HostStringHandle e) {

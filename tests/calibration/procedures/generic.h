@@ -7,7 +7,9 @@ namespace nTest {
 inline std::vector<ProcedureCase> genericProcedures()
 {
     return {
-        {[](uint32_t h, HostStringHandle e) { return KrvCALPRPhysicalChannelOnlySetup(h, HostText("Dev2/ai0:3\0"s), e); },
+        {[](uint32_t h, HostStringHandle e) {
+             return KrvCALPRPhysicalChannelOnlySetup(h, HostText("Dev2/ai0:3\0"s), e);
+         },
          R"(calprPhysicalChannelOnlySetup({h}, "Dev2/ai0:3"))",
          "KrvCALPRPhysicalChannelOnlySetup(calHandle:1={h}, " + tracedText("physicalChannelNames", "Dev2/ai0:3\0"s) +
              ")"},

@@ -143,7 +143,8 @@ int32_t KrvBrix3612CurrentExcitCalAdjust(uint32_t calHandle, HostStringInput phy
                                          double measuredCurrent, HostStringHandle errorText)
 {
     return callWithoutTask(__func__, errorText, brixAIChanCurrentExcitCalAdjust, CalHandle(calHandle),
-                           Channels(physicalChannelNames), Value{"measuredCurrent", measuredCurrent}, Given{tCalFunction{14622}});
+                           Channels(physicalChannelNames), Value{"measuredCurrent", measuredCurrent},
+                           Given{tCalFunction{14622}});
 }
 
 int32_t KrvBrix3522CalSetup(uint32_t calHandle, HostStringInput physicalChannelNames, tBrix3522Range range,
@@ -224,10 +225,12 @@ int32_t KrvBrix3526CalSetup(uint32_t calHandle, HostStringInput physicalChannelN
                             HostStringHandle errorText)
 {
     return callWithoutTask(__func__, errorText, brixAIChanFreqCalSetup, CalHandle(calHandle),
-                           Channels(physicalChannelNames), Value{"highFreqLimit", highFreqLimit}, Given{tCalFunction{14669}});
+                           Channels(physicalChannelNames), Value{"highFreqLimit", highFreqLimit},
+                           Given{tCalFunction{14669}});
 }
 
-int32_t KrvBrix3526CalAdjust(uint32_t calHandle, double refInputValue, double measuredOutput, HostStringHandle errorText)
+int32_t KrvBrix3526CalAdjust(uint32_t calHandle, double refInputValue, double measuredOutput,
+                             HostStringHandle errorText)
 {
     return callWithoutTask(__func__, errorText, brixAIChanFreqCalAdjust, CalHandle(calHandle),
                            Value{"refInputValue", refInputValue}, Value{"measuredOutput", measuredOutput},

@@ -79,6 +79,10 @@ constexpr tValueName<tCalSubMode> kCalSubModeNames[] = {
     {tCalSubMode{14826}, "CalSubModeCompensationAtten"},
 };
 
+/// The setup, in a mode alone and with a sub-mode of it.
+constexpr auto& setUpInMode = overloadOf<void(uint32_t, tText, tCalMode, tStatus2&)>(calprSetup);
+constexpr auto& setUpInSubMode = overloadOf<void(uint32_t, tText, tCalMode, tCalSubMode, tStatus2&)>(calprSetup);
+
 } // namespace
 
 int32_t KrvCALPRPhysicalChannelOnlySetup(uint32_t calHandle, HostStringInput physicalChannelNames,
@@ -91,17 +95,14 @@ int32_t KrvCALPRPhysicalChannelOnlySetup(uint32_t calHandle, HostStringInput phy
 int32_t KrvCALPRSetup(uint32_t calHandle, HostStringInput physicalChannelNames, tCalMode calMode,
                       HostStringHandle errorText)
 {
-    return callWithoutTask(__func__, errorText, overloadOf<void(uint32_t, tText, tCalMode, tStatus2&)>(calprSetup),
-                           CalHandle(calHandle), Channels(physicalChannelNames),
+    return callWithoutTask(__func__, errorText, setUpInMode, CalHandle(calHandle), Channels(physicalChannelNames),
                            NamedValue{"calMode", kCalModeNames, calMode});
 }
 
 int32_t KrvCALPRSetup1_10(uint32_t calHandle, HostStringInput physicalChannelNames, tCalMode calMode,
                           tCalSubMode calSubMode, HostStringHandle errorText)
 {
-    return callWithoutTask(__func__, errorText,
-                           overloadOf<void(uint32_t, tText, tCalMode, tCalSubMode, tStatus2&)>(calprSetup),
-                           CalHandle(calHandle), Channels(physicalChannelNames),
+    return callWithoutTask(__func__, errorText, setUpInSubMode, CalHandle(calHandle), Channels(physicalChannelNames),
                            NamedValue{"calMode", kCalModeNames, calMode},
                            NamedValue{"calSubMode", kCalSubModeNames, calSubMode});
 }
@@ -116,14 +117,12 @@ int32_t KrvCALPRCalAdjustUsingValue(uint32_t calHandle, double value, HostString
     return callWithoutTask(__func__, errorText, calprCalAdjustUsingValue, CalHandle(calHandle), Value{"value", value});
 }
 
-int32_t KrvCALPRCalGetAdjustmentPointsF64(uint32_t calHandle, HostArrayHandle<double> data,
-                                          HostStringHandle errorText)
+int32_t KrvCALPRCalGetAdjustmentPointsF64(uint32_t calHandle, HostArrayHandle<double> data, HostStringHandle errorText)
 {
     return callWithoutTask(__func__, errorText, calprGetAdjustmentPointsf64, CalHandle(calHandle), Points(data));
 }
 
-int32_t KrvCALPRCalGetAdjustmentPointsI32(uint32_t calHandle, HostArrayHandle<int32_t> data,
-                                          HostStringHandle errorText)
+int32_t KrvCALPRCalGetAdjustmentPointsI32(uint32_t calHandle, HostArrayHandle<int32_t> data, HostStringHandle errorText)
 {
     return callWithoutTask(__func__, errorText, calprGetAdjustmentPointsI32, CalHandle(calHandle), Points(data));
 }
