@@ -1,6 +1,8 @@
 // Every procedure of the device families, in one table: each hands its own distinct values to its framework function
 // in the order that the function takes them, and traces them under their names in the order of its trace.
 #include "calibration/procedures/adjustments.h"
+#include "calibration/procedures/brix.h"
+#include "calibration/procedures/generic.h"
 #include "calibration/procedures/rowanAndFieldNode.h"
 #include "calibration/procedures/sessionSettings.h"
 #include "calibration/procedures/sonic.h"
@@ -20,7 +22,7 @@ std::string withHandle(std::string text, uint32_t calHandle)
 std::vector<ProcedureCase> allProcedures()
 {
     std::vector<ProcedureCase> cases;
-    for (auto family : {adjustmentProcedures, sonicProcedures, strataProcedures, sessionSettingProcedures, rowanAndFieldNodeProcedures}) {
+    for (auto family : {adjustmentProcedures, sonicProcedures, strataProcedures, sessionSettingProcedures, rowanAndFieldNodeProcedures, genericProcedures, brixProcedures}) {
         std::ranges::move(family(), std::back_inserter(cases));
     }
     return cases;
