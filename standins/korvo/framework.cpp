@@ -34,6 +34,7 @@ void reset()
     resetFilters();
     resetCalibrations();
     resetNetworkDevices();
+    resetSensorDescriptions();
 }
 
 void deliver(std::u16string_view text, tWideString& output, tStatus2& status)

@@ -110,5 +110,6 @@ void resetCatalogue();
 void resetFilters();
 void resetCalibrations();
 void resetNetworkDevices();
+void resetSensorDescriptions();
 
 } // namespace nStandIn::korvo

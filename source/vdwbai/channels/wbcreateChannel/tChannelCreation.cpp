@@ -47,12 +47,12 @@ void tChannelCreation::deliverNames(tCalculatedChannels* calculated)
 {
     // A caller needs the names most after a failure, in order to roll the channels back.
     tStatus2 namesStatus;
-    checkAllocation(*_createdNames, namesStatus);
+    checkAllocation(*_createdNames, namesStatus, _request.where);
 
     tWideString names;
     tWideString calculatedNames;
     cpListToStringW(*_createdNames, names, namesStatus);
-    if (calculated && checkAllocation(calculated->names, namesStatus)) {
+    if (calculated && checkAllocation(calculated->names, namesStatus, _request.where)) {
         cpListToStringW(calculated->names, calculatedNames, namesStatus);
     }
 
