@@ -123,12 +123,11 @@ void KAPIRowanAdjustPhysicalChannelsWithWaveform(uint32_t calHandle, tCalFunctio
                                                  double frequency, double amplitude, tStatus2& status);
 void KAPIRowanAdjustPhysicalChannelsF64WithCoupling(uint32_t calHandle, tCalFunction function, tText channels,
                                                     tCoupling coupling, double value, tStatus2& status);
-void KAPIRowanOffsetAdjustPhysicalChannels(uint32_t calHandle, tCalFunction function, tText channels,
-                                           tStatus2& status);
+void KAPIRowanOffsetAdjustPhysicalChannels(uint32_t calHandle, tCalFunction function, tText channels, tStatus2& status);
 void KAPIRowanOffsetAdjustPhysicalChannelsWithRange(uint32_t calHandle, tCalFunction function, tText channels,
                                                     double rangeMax, double rangeMin, tStatus2& status);
-void KAPIRowanWriteSetupCodeToPhysicalChannels(uint32_t calHandle, tCalFunction function, tText channels,
-                                               int32_t value, tStatus2& status);
+void KAPIRowanWriteSetupCodeToPhysicalChannels(uint32_t calHandle, tCalFunction function, tText channels, int32_t value,
+                                               tStatus2& status);
 void KAPIRowanCalSetupF64(uint32_t calHandle, tCalFunction function, tText channels, double value, tStatus2& status);
 void KAPI2640Setup(uint32_t calHandle, tText channels, double rangeMax, double rangeMin, int32_t measType,
                    tStatus2& status);
@@ -144,8 +143,7 @@ void KAPIFieldNodeGetAdjustmentPointsF64(uint32_t calHandle, tCalFunction functi
 void KAPIFieldNodeAdjustPhysicalChannels(uint32_t calHandle, tCalFunction function, tText channels, double value,
                                          tStatus2& status);
 /// Writes its result and the as-found gain and offset errors through the three pointers.
-void KAPIFieldNodeAdjustWithErrorReporting(uint32_t calHandle, tCalFunction function, double value,
-                                           double* resultValue, double* asFoundGainError, double* asFoundOffsetError,
-                                           tStatus2& status);
+void KAPIFieldNodeAdjustWithErrorReporting(uint32_t calHandle, tCalFunction function, double value, double* resultValue,
+                                           double* asFoundGainError, double* asFoundOffsetError, tStatus2& status);
 
 } // namespace nVDMSAI100

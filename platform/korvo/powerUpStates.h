@@ -23,8 +23,7 @@ void KAPISetPullUpPullDownDigital(tText targetMachine, tText device, tNames chan
 void KAPIGetPullUpPullDownDigital(tText targetMachine, tText device, tVector<tWideString>& channels,
                                   tVector<int32_t>& states, tStatus2& status);
 void KAPISetPowerUpStatesDigitalLogicFamily(tText targetMachine, tText device, int32_t logicFamily, tStatus2& status);
-void KAPIGetPowerUpStatesDigitalLogicFamily(tText targetMachine, tText device, int32_t& logicFamily,
-                                            tStatus2& status);
+void KAPIGetPowerUpStatesDigitalLogicFamily(tText targetMachine, tText device, int32_t& logicFamily, tStatus2& status);
 
 // Analog outputs: a value and an output type per channel, or a device's voltage and current channels.
 void KAPISetSubsetPowerUpStatesWithOutputTypeStaticAO(tText targetMachine, tNames channels,

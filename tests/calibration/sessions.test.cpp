@@ -70,7 +70,8 @@ TEST_F(Sessions, EachPassesAndTracesItsOwn)
         {[&] { return KrvGetCalSupported(blanks, &supported, error); }, R"(KAPIGetCalSupported("Dev1"))",
          "KrvGetCalSupported(" + tracedText("deviceID", " Dev1\n") +
              R"() -> (*calSupportedValue:9=1, extendedErrorInfoForPeek:110="") = 0)"},
-        {[&] { return KrvChangeExtCalPassword(zeroEnded, nullptr, nullptr, error); }, R"(KAPIChangeExtCalPassword("Dev1"))",
+        {[&] { return KrvChangeExtCalPassword(zeroEnded, nullptr, nullptr, error); },
+         R"(KAPIChangeExtCalPassword("Dev1"))",
          "KrvChangeExtCalPassword(" + tracedText("deviceID", "Dev1\0"s) +
              R"(, password:110="********", newPassword:110="********"))" + kTracedSuccess},
     };
@@ -100,8 +101,7 @@ TEST_F(Sessions, APasswordReachesTheFrameworkTrimmedAndNothingElse)
     watch();
     uint32_t calHandle = 0;
     EXPECT_EQ(KrvInitExtCal("Dev1"_h, HostText(secret + "x"), &calHandle, error), kErrorWrongPassword);
-    EXPECT_EQ(KrvChangeExtCalPassword("Dev1"_h, HostText(secret + "x"), HostText(secret), error),
-              kErrorWrongPassword);
+    EXPECT_EQ(KrvChangeExtCalPassword("Dev1"_h, HostText(secret + "x"), HostText(secret), error), kErrorWrongPassword);
     EXPECT_EQ(KrvInitExtCal("Dev1"_h, HostText("\n" + secret), &calHandle, error), 0);
     EXPECT_EQ(calHandle, kFirstCalHandle);
 
@@ -117,7 +117,8 @@ TEST_F(Sessions, AMissingOutputIsRefusedBeforeTheFrameworkIsAsked)
     watch();
     EXPECT_EQ(KrvInitExtCal("Dev1"_h, nullptr, nullptr, error), -200604);
     EXPECT_EQ(tracedCall(), R"(KrvInitExtCal(deviceID:110="Dev1", password:110="********") -> )"
-                            R"((extendedErrorInfoForPeek:110=")" + error.text() + "\") = -200604");
+                            R"((extendedErrorInfoForPeek:110=")" +
+                                error.text() + "\") = -200604");
     EXPECT_EQ(KrvGetCalSupported("Dev1"_h, nullptr, error), -200604);
     EXPECT_THAT(tracedCall(), HasSubstr(R"( -> (extendedErrorInfoForPeek:110="Error -200604)"));
     EXPECT_THAT(korvo::journal().take(), IsEmpty());

@@ -30,8 +30,8 @@ TEST_F(NetworkDevices, AreAddedReservedAndDeletedByTheirCleanedNames)
     (void)korvo::journal().take();
 
     EXPECT_EQ(KrvReserveNetworkDevice(" netdev1"_h, 3, error), 0);
-    EXPECT_EQ(tracedCall(), R"(KrvReserveNetworkDevice(deviceName:110=" netdev1", overrideReservation:21/1=3))" +
-                                kTracedSuccess);
+    EXPECT_EQ(tracedCall(),
+              R"(KrvReserveNetworkDevice(deviceName:110=" netdev1", overrideReservation:21/1=3))" + kTracedSuccess);
     EXPECT_EQ(KrvUnreserveNetworkDevice("Bench"_h, error), 0);
     EXPECT_EQ(tracedCall(), R"(KrvUnreserveNetworkDevice(deviceName:110="Bench"))" + kTracedSuccess);
     EXPECT_THAT(korvo::networkDevices(), ElementsAre("Bench at 10.0.0.5", "NetDev1 at lab-host, reserved"));
@@ -49,10 +49,12 @@ TEST_F(NetworkDevices, AFailedAddLeavesTheNameAsItWas)
     HostText added, nameOut("before");
     ASSERT_EQ(KrvAddNetworkDevice("10.0.0.5"_h, 0, "Bench"_h, 1, added.variable(), nullptr), 0);
     watch();
-    EXPECT_EQ(KrvAddNetworkDevice("10.0.0.6"_h, 0, "bench"_h, 1, nameOut.variable(), error), korvo::kErrorChannelNameInUse);
+    EXPECT_EQ(KrvAddNetworkDevice("10.0.0.6"_h, 0, "bench"_h, 1, nameOut.variable(), error),
+              korvo::kErrorChannelNameInUse);
     EXPECT_EQ(nameOut.text(), "before");
     EXPECT_THAT(error.text(), StartsWith("Error -290005"));
-    EXPECT_THAT(tracedCall(), HasSubstr(R"( -> (deviceNameOut:110="before", extendedErrorInfoForPeek:110="Error -290005)"));
+    EXPECT_THAT(tracedCall(),
+                HasSubstr(R"( -> (deviceNameOut:110="before", extendedErrorInfoForPeek:110="Error -290005)"));
 
     // Nowhere for the name: refused before the framework is asked.
     EXPECT_EQ(KrvAddNetworkDevice("10.0.0.7"_h, 0, "Other"_h, 1, nullptr, error), -200604);

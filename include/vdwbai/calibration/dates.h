@@ -4,7 +4,5 @@
 #include <vdwbai/types.h>
 
 namespace nVDWBAI100 {
-extern "C" {
-
-}
+extern "C" {}
 } // namespace nVDWBAI100

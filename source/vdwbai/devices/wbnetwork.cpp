@@ -31,8 +31,7 @@ int32_t KrvDeleteNetworkDevice(HostStringInput deviceName, HostStringHandle erro
     return callWithoutTask(__func__, errorText, KAPIDeleteNetworkDevice, DeviceName(deviceName));
 }
 
-int32_t KrvReserveNetworkDevice(HostStringInput deviceName, HostBoolean overrideReservation,
-                                HostStringHandle errorText)
+int32_t KrvReserveNetworkDevice(HostStringInput deviceName, HostBoolean overrideReservation, HostStringHandle errorText)
 {
     return callWithoutTask(__func__, errorText, KAPIReserveNetworkDevice, DeviceName(deviceName),
                            Flag("overrideReservation", overrideReservation));

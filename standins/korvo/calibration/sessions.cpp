@@ -226,18 +226,16 @@ void KAPICloseExtCal1620(uint32_t calHandle, tEndCalAction action, int32_t incom
 void get1862(const tWideString& device, tSSTimeAbsolute* lastSelfCalibration, tStatus2& status)
 {
     if (enter(status, device)) {
-        editCatalogueDevice(device, status, [&](tCatalogueDevice& found) {
-            *lastSelfCalibration = found.lastSelfCalibration;
-        });
+        editCatalogueDevice(device, status,
+                            [&](tCatalogueDevice& found) { *lastSelfCalibration = found.lastSelfCalibration; });
     }
 }
 
 void get1865(const tWideString& device, tSSTimeAbsolute* lastExternalCalibration, tStatus2& status)
 {
     if (enter(status, device)) {
-        editCatalogueDevice(device, status, [&](tCatalogueDevice& found) {
-            *lastExternalCalibration = found.lastExternalCalibration;
-        });
+        editCatalogueDevice(device, status,
+                            [&](tCatalogueDevice& found) { *lastExternalCalibration = found.lastExternalCalibration; });
     }
 }
 

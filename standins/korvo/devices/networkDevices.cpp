@@ -16,12 +16,13 @@ struct tNetworkDevice {
 
 std::mutex theMutex;
 std::vector<tNetworkDevice> theDevices; ///< guarded by the mutex
-uint32_t theUnnamed = 0;                 ///< guarded by the mutex
+uint32_t theUnnamed = 0;                ///< guarded by the mutex
 
 /// NULL, and an error, when there is none of that name.
 tNetworkDevice* findDevice(std::u16string_view name, tStatus2& status)
 {
-    const auto found = std::ranges::find_if(theDevices, [&](const auto& device) { return isSameName(device.name, name); });
+    const auto found =
+        std::ranges::find_if(theDevices, [&](const auto& device) { return isSameName(device.name, name); });
     if (found == theDevices.end()) {
         reportName(status, kErrorUnknownDevice, name);
         return nullptr;

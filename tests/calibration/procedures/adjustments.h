@@ -23,7 +23,9 @@ inline std::vector<ProcedureCase> adjustmentProcedures()
         gain("Krv7320CalAdjust", Krv7320CalAdjust, "12568"),
         gain("Krv7322CalAdjust", Krv7322CalAdjust, "12569"),
         gain("Krv7324CalAdjust", Krv7324CalAdjust, "12570"),
-        {[](uint32_t h, HostStringHandle e) { return Krv7310CalAdjust(h, HostText("Dev1/ai2\0"s), 1000.5, 2, 3.75, e); },
+        {[](uint32_t h, HostStringHandle e) {
+             return Krv7310CalAdjust(h, HostText("Dev1/ai2\0"s), 1000.5, 2, 3.75, e);
+         },
          R"(module7310CalAdjust({h}, "Dev1/ai2", 1000.5, 2, 3.75))",
          "Krv7310CalAdjust(calHandle:1={h}, " + tracedText("physicalChannelNames", "Dev1/ai2\0"s) +
              ", lowPassFreq:19=1000.5, trackHoldEnabled:21/1=2, refInputValue:19=3.75)"},
