@@ -635,7 +635,7 @@ struct tCalibrationState {
     bool hasPassword = false;
 };
 /// Of a device of the catalogue; all 0 for another.
-tCalibrationState calibrationOf(const std::string& device);
+tCalibrationState calibrationOf(const std::string& name);
 /// The handles of the sessions that are open, in rising order.
 std::vector<uint32_t> openCalibrations();
 

@@ -1,6 +1,7 @@
 #include "support/taskTest.h"
 
 #include <numeric>
+#include <set>
 
 #include <vdwbai/deviceConfiguration.h>
 
@@ -266,6 +267,52 @@ TEST_F(SensorDescriptionChannels, AreMadeInTheTaskThatTheTraceFoundAndNameItInTh
     EXPECT_THAT(error.text(), AllOf(StartsWith("Error -290004"), HasSubstr("\nTask: T\n")));
     EXPECT_THAT(tracedCall(), HasSubstr(R"( -> (channelNamesOut:110="", extendedErrorInfoForPeek:110="Error -290004)"));
     EXPECT_EQ(KrvDestroyTask110(unnamed, nullptr), 0);
+}
+
+TEST_F(SensorDescriptionChannels, FailWhereTheFrameworkLeftAPathOrTheirNamesShort)
+{
+    // The framework leaves a text or list that it cannot fill short and marked, and says nothing. The trace would
+    // drop the failures of its own, and a filtered path is never longer, so only the copy of a path can fail.
+    korvo::behaviour().leavesMemoryMarks = true;
+    peek().setTracing(false);
+    std::set<std::string> sources;
+    int32_t code = 0;
+    const auto check = [&] {
+        const std::string text = error.text();
+        sources.insert(text.substr(text.find("\nSource: ") + 1));
+    };
+    failEachAllocation(
+        korvo::allocations(), [&] { code = KrvConfigureTeds("Dev1/in0"_h, " a b.ted"_h, error); },
+        [&] {
+            EXPECT_EQ(code, -50352);
+            check();
+        });
+    EXPECT_EQ(code, 0);
+    EXPECT_THAT(descriptions::configured(), ElementsAre("dev1/in0 from ab.ted"));
+
+    HostRefnum target = newTask("U");
+    failEachAllocation(
+        korvo::allocations(),
+        [&] {
+            code = KrvCreateChannelAITeds(target, "A"_h, "Dev1/in0"_h, 0, tChannelType::kAnalogInput, {}, nullptr,
+                                          names, error);
+        },
+        [&] {
+            // Some of the framework's own allocations may fail without harm, but a success has all the names.
+            if (code == 0) {
+                EXPECT_EQ(names.text(), "A");
+            } else {
+                EXPECT_EQ(code, -50352);
+                check();
+            }
+            EXPECT_EQ(KrvDestroyTask110(target, nullptr), 0);
+            target = newTask("U");
+        });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(names.text(), "A");
+    // The list of names that the framework left short is the creator's own failure.
+    EXPECT_THAT(sources, Contains(StartsWith("Source: vdwbai_nr_utf8, source/vdwbai/devices/wbteds/channels.cpp")));
+    EXPECT_EQ(KrvDestroyTask110(target, nullptr), 0);
 }
 
 } // namespace

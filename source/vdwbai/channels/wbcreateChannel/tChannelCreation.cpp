@@ -51,9 +51,12 @@ void tChannelCreation::deliverNames(tCalculatedChannels* calculated)
 
     tWideString names;
     tWideString calculatedNames;
+    // The framework may leave a joined text that it could not fill short and marked, and say nothing.
     cpListToStringW(*_createdNames, names, namesStatus);
+    checkAllocation(names, namesStatus, _request.where);
     if (calculated && checkAllocation(calculated->names, namesStatus, _request.where)) {
         cpListToStringW(calculated->names, calculatedNames, namesStatus);
+        checkAllocation(calculatedNames, namesStatus, _request.where);
     }
 
     if (namesStatus.isFatal()) {
