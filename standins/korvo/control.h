@@ -690,3 +690,24 @@ constexpr double kAsFoundGainError = 0.0025;
 constexpr double kAsFoundOffsetError = -0.0125;
 
 } // namespace nStandIn::korvo::nCalibration::nFieldNode
+
+// Sensor descriptions. A physical channel of the device is configured from a file, or from its sensor when the path is
+// empty, and is then answered as configured with kConfiguredAnswer and the template nTopology::kTedsTemplate; an
+// unconfigured one with 0 and the template 0. A clear unconfigures the channel, the clear of two texts the channel that
+// the second names; a save keeps the channel's state, and a revert goes back to what was saved. The hardware-
+// configuration library knows one configuration, by the handle kMHWConfiguration, which keeps descriptions of its own.
+// An unknown physical channel is kErrorUnknownPhysicalChannel, and an unknown configuration kErrorUnknownObject.
+// Writes into sensors and scans of hardware go to the journal only.
+
+namespace nStandIn::korvo::nSensorDescriptions {
+
+constexpr uint32_t kMHWConfiguration = 0x4D480001;
+/// Not 1, so that a caller can see that the answer reaches it unchanged.
+constexpr uint32_t kConfiguredAnswer = 0x100;
+
+/// Each configured channel as "<channel in lower case> from <path>", or "from its sensor", in the order of the names.
+std::vector<std::string> configured();
+/// The same for the configuration of kMHWConfiguration.
+std::vector<std::string> configuredOnConfiguration();
+
+} // namespace nStandIn::korvo::nSensorDescriptions

@@ -35,6 +35,7 @@ void reset()
     resetCalibrations();
     resetNetworkDevices();
     resetPowerUpStates();
+    resetSensorDescriptions();
 }
 
 void deliver(std::u16string_view text, tWideString& output, tStatus2& status)

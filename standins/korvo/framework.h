@@ -111,5 +111,6 @@ void resetFilters();
 void resetCalibrations();
 void resetNetworkDevices();
 void resetPowerUpStates();
+void resetSensorDescriptions();
 
 } // namespace nStandIn::korvo

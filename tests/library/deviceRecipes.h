@@ -29,6 +29,10 @@ inline const std::map<std::string, Recipe> kDeviceRecipes = {
     {"KrvUnreserveNetworkDevice", {.prepare = addNetworkDevice}},
     {"KrvGetSubsetPowerUpStatesWithOutputTypeStaticAO", {.prepare = setOutputType}},
     {"KrvGetAnalogPowerUpStatesWithOutputType", {.prepare = setOutputType}},
+    // Sensor descriptions: the one configuration, and channels of analog input.
+    {"KrvConfigureRemoteTeds", {.numbers = {{0, korvo::nSensorDescriptions::kMHWConfiguration}}}},
+    {"KrvCreateChannelAITeds140", {.numbers = {{5, static_cast<double>(tChannelType::kAnalogInput)}}}},
+    {"KrvCreateChannelAITeds", {.numbers = {{4, static_cast<double>(tChannelType::kAnalogInput)}}}},
 };
 
 } // namespace nTest

@@ -47,13 +47,16 @@ void tChannelCreation::deliverNames(tCalculatedChannels* calculated)
 {
     // A caller needs the names most after a failure, in order to roll the channels back.
     tStatus2 namesStatus;
-    checkAllocation(*_createdNames, namesStatus);
+    checkAllocation(*_createdNames, namesStatus, _request.where);
 
     tWideString names;
     tWideString calculatedNames;
+    // The framework may leave a joined text that it could not fill short and marked, and say nothing.
     cpListToStringW(*_createdNames, names, namesStatus);
-    if (calculated && checkAllocation(calculated->names, namesStatus)) {
+    checkAllocation(names, namesStatus, _request.where);
+    if (calculated && checkAllocation(calculated->names, namesStatus, _request.where)) {
         cpListToStringW(calculated->names, calculatedNames, namesStatus);
+        checkAllocation(calculatedNames, namesStatus, _request.where);
     }
 
     if (namesStatus.isFatal()) {

@@ -38,6 +38,8 @@ struct tChannelRequest {
     HostStringHandle channelNamesOut;
     HostStringHandle errorText;
     const tChannelTexts& texts = kUsualChannelTexts;
+    /// The creator, which a failure of the frame's own names.
+    tWhere where = tWhere::current();
 
     /// Looks the task up in order to name it, which may already make it.
     void trace(tCallTrace& trace) const;
