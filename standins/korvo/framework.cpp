@@ -34,6 +34,8 @@ void reset()
     resetFilters();
     resetCalibrations();
     resetNetworkDevices();
+    resetRelays();
+    resetChassisSync();
 }
 
 void deliver(std::u16string_view text, tWideString& output, tStatus2& status)

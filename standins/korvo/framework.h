@@ -110,5 +110,7 @@ void resetCatalogue();
 void resetFilters();
 void resetCalibrations();
 void resetNetworkDevices();
+void resetRelays();
+void resetChassisSync();
 
 } // namespace nStandIn::korvo
