@@ -37,8 +37,8 @@ TEST_F(ChassisSync, ConnectionsAreJoinedUntrimmedAndTracedAsFiveOfThem)
 
     HostTexts two({"C1/p1->C2/p1 ", "C1/p5->C2/p5"});
     EXPECT_EQ(KrvRemoveMRackSyncConnections(two.variable(), error.variable()), 0);
-    EXPECT_THAT(configuredConnections(), ElementsAre("C1/p0->C2/p0", "C1/p2->C2/p2", "C1/p3->C2/p3", "C1/p4->C2/p4",
-                                                     "C1/p6->C2/p6"));
+    EXPECT_THAT(configuredConnections(),
+                ElementsAre("C1/p0->C2/p0", "C1/p2->C2/p2", "C1/p3->C2/p3", "C1/p4->C2/p4", "C1/p6->C2/p6"));
     EXPECT_THAT(tracedCall(), StartsWith("KrvRemoveMRackSyncConnections(connections.size:3=2, connections[0]"));
 
     // No list is an empty one, and traces no size.
@@ -85,10 +85,11 @@ TEST_F(ChassisSync, TheConfiguredConnectionsThatAreNotCabledAreDisconnected)
     EXPECT_EQ(KrvAreConfiguredMRackSyncConnectionsDisconnected("C1, C2, C3"_h, 1, &any, result.variable(), nullptr), 0);
     EXPECT_EQ(any, 1);
     EXPECT_THAT(result.texts(), ElementsAre("C1/p0->C2/p0", "C3/p1->C1/p1"));
-    EXPECT_EQ(tracedCall(), R"(KrvVerifyMRackSyncConnections(chassisDevicesPorts:110="C1, C2, C3", timeout:19=1) -> )"
-                            R"((*disconnectedPortsExistOut:21/1=1, disconnectedPortsOut.size:3=2, )"
-                            R"(disconnectedPortsOut[0]:110="C1/p0->C2/p0", disconnectedPortsOut[1]:110="C3/p1->C1/p1", )"
-                            R"(extendedErrorInfoForPeek:110="") = 0)");
+    EXPECT_EQ(tracedCall(),
+              R"(KrvVerifyMRackSyncConnections(chassisDevicesPorts:110="C1, C2, C3", timeout:19=1) -> )"
+              R"((*disconnectedPortsExistOut:21/1=1, disconnectedPortsOut.size:3=2, )"
+              R"(disconnectedPortsOut[0]:110="C1/p0->C2/p0", disconnectedPortsOut[1]:110="C3/p1->C1/p1", )"
+              R"(extendedErrorInfoForPeek:110="") = 0)");
 
     // Without the flag the list still comes; an empty list clears the flag and the array.
     setCabling({"C1/p0->C2/p0", "C2/p1->C3/p0"});
@@ -107,10 +108,11 @@ TEST_F(ChassisSync, TheConfiguredConnectionsThatAreNotCabledAreDisconnected)
     EXPECT_EQ(KrvAreConfiguredMRackSyncConnectionsDisconnected("C1"_h, 1, &any, nullptr, error.variable()), -50352);
     EXPECT_EQ(any, 1);
     EXPECT_THAT(error.text(), HasSubstr("nWBConvert"));
-    EXPECT_THAT(tracedCall(), HasSubstr(R"( -> (*disconnectedPortsExistOut:21/1=1, extendedErrorInfoForPeek:110="Error)"));
+    EXPECT_THAT(tracedCall(),
+                HasSubstr(R"( -> (*disconnectedPortsExistOut:21/1=1, extendedErrorInfoForPeek:110="Error)"));
 }
 
-TEST_F(ChassisSync, ABlockedSearchEndsWithTheAbortButton)
+TEST_F(ChassisSync, TheAbortButtonEndsABlockedSearchFromOtherThreads)
 {
     HostTexts configured({"C1/p0->C2/p0"});
     ASSERT_EQ(KrvAddMRackSyncConnections(configured.variable(), nullptr), 0);
@@ -126,14 +128,16 @@ TEST_F(ChassisSync, ABlockedSearchEndsWithTheAbortButton)
     EXPECT_EQ(any, 0);
     EXPECT_THAT(result.texts(), ElementsAre("old"));
     EXPECT_THAT(peek().take(),
-                UnorderedElementsAre("KrvAbortMRackSyncOperation() = 0",
-                            AllOf(StartsWith("KrvVerifyMRackSyncConnections(chassisDevicesPorts:110=\"C1\", "),
-                                  HasSubstr(R"(-> (*disconnectedPortsExistOut:21/1=0, disconnectedPortsOut.size:3=1, )"
-                                            R"(disconnectedPortsOut[0]:110="old", extendedErrorInfoForPeek:110="Error )"
-                                            "-290001"))));
+                UnorderedElementsAre(
+                    "KrvAbortMRackSyncOperation() = 0",
+                    AllOf(StartsWith("KrvVerifyMRackSyncConnections(chassisDevicesPorts:110=\"C1\", "),
+                          HasSubstr(R"(-> (*disconnectedPortsExistOut:21/1=0, disconnectedPortsOut.size:3=1, )"
+                                    R"(disconnectedPortsOut[0]:110="old", extendedErrorInfoForPeek:110="Error )"
+                                    "-290001"))));
     EXPECT_THAT(korvo::journal().take(),
                 ElementsAre(HasSubstr("openMRackSyncSession"), HasSubstr("doMRackSyncFindDisconnected"),
-                            "abortMRackSyncSessionOperation(" + describe(kFirstSyncSession) + ")"));
+                            "abortMRackSyncSessionOperation(" + describe(kFirstSyncSession) + ")",
+                            HasSubstr("closeMRackSyncSession")));
     EXPECT_EQ(host().pressAbortButton(), 0) << "still registered";
 
     // Without the button it waits for its timeout.
@@ -148,7 +152,8 @@ TEST_F(ChassisSync, TheSessionClosesWhenWirebenchRefusesTheButton)
     EXPECT_EQ(KrvAutoConfigureMRackSyncConnections("C1"_h, 1, result.variable(), error.variable()), -201452);
     EXPECT_THAT(error.text(), HasSubstr("wbmRackSyncConnections"));
     EXPECT_THAT(host().journal().take(), ElementsAre("RTSetCleanupProc(procedure, 6)"));
-    EXPECT_THAT(korvo::journal().take(), ElementsAre(HasSubstr("openMRackSyncSession"), HasSubstr("closeMRackSyncSession")));
+    EXPECT_THAT(korvo::journal().take(),
+                ElementsAre(HasSubstr("openMRackSyncSession"), HasSubstr("closeMRackSyncSession")));
     EXPECT_THAT(result.texts(), ElementsAre("old"));
     (void)peek().take();
 }

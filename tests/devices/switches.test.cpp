@@ -39,8 +39,7 @@ TEST_F(Switches, EachPassesItsTrimmedTextsAndTracesThemAsTheyCame)
         {[&] { return KrvSwitchDisconnectMultiple("SwDev1/ch2->SwDev1/ch6\r\n"_h, 2, error); },
          R"(KAPISwitchDisconnectMultiple("SwDev1/ch2->SwDev1/ch6", 2))",
          "KrvSwitchDisconnectMultiple(switchChannels:110=\"SwDev1/ch2->SwDev1/ch6\r\n\", waitForSettling:21/4=2)"},
-        {[&] { return KrvSwitchOpenRelays("\fSwDev1/k3"_h, 3, error); },
-         R"(KAPISwitchOpenRelays("SwDev1/k3", 3))",
+        {[&] { return KrvSwitchOpenRelays("\fSwDev1/k3"_h, 3, error); }, R"(KAPISwitchOpenRelays("SwDev1/k3", 3))",
          "KrvSwitchOpenRelays(relays:110=\"\fSwDev1/k3\", waitForSettling:21/4=3)"},
         {[&] { return KrvSwitchCloseRelays("SwDev1/k4 "_h, 4, error); }, R"(KAPISwitchCloseRelays("SwDev1/k4", 4))",
          R"(KrvSwitchCloseRelays(relays:110="SwDev1/k4 ", waitForSettling:21/4=4))"},
@@ -75,9 +74,8 @@ TEST_F(Switches, RelaysKeepTheirPositionsAndCountTheirOperations)
     EXPECT_EQ(count, 3U);
     EXPECT_EQ(tracedCall(), R"(KrvSwitchGetSingleRelayCount(devices:110="SwDev1/k1", count:65=)" + addressOf(&count) +
                                 R"() -> ((*count):1=3, extendedErrorInfoForPeek:110="") = 0)");
-    EXPECT_THAT(korvo::journal().take("KAPI"),
-                ElementsAre(R"(KAPISwitchGetSingleRelayPosition("SwDev1/k9"))",
-                            R"(KAPISwitchGetSingleRelayCount("SwDev1/k1"))"));
+    EXPECT_THAT(korvo::journal().take("KAPI"), ElementsAre(R"(KAPISwitchGetSingleRelayPosition("SwDev1/k9"))",
+                                                           R"(KAPISwitchGetSingleRelayCount("SwDev1/k1"))"));
 
     // Seven positions, of which five are traced by their names.
     HostNumbers<int32_t> positions({1, 2});
@@ -96,8 +94,9 @@ TEST_F(Switches, RelaysKeepTheirPositionsAndCountTheirOperations)
     HostNumbers<uint32_t> counts;
     EXPECT_EQ(KrvSwitchGetMultipleRelayCounts("SwDev1/k0:11"_h, counts, error), 0);
     EXPECT_THAT(counts.values(), ElementsAre(1, 3, 1, 1, 1, 1, 1, 0, 0, 1, 0, 0));
-    EXPECT_EQ(tracedCall(), R"(KrvSwitchGetMultipleRelayCounts(devices:110="SwDev1/k0:11") -> )"
-                            R"((counts.size:3=12, counts:2=[1, 3, 1, 1, 1, 1, 1, 0], extendedErrorInfoForPeek:110="") = 0)");
+    EXPECT_EQ(tracedCall(),
+              R"(KrvSwitchGetMultipleRelayCounts(devices:110="SwDev1/k0:11") -> )"
+              R"((counts.size:3=12, counts:2=[1, 3, 1, 1, 1, 1, 1, 0], extendedErrorInfoForPeek:110="") = 0)");
 
     // Disconnecting all opens every relay, and so does a new topology; each counts the relays that moved.
     EXPECT_EQ(KrvSwitchDisconnectAll("SwDev1"_h, 0, nullptr), 0);
@@ -118,9 +117,10 @@ TEST_F(Switches, FindPathWritesThePathAndItsStatusButNeedsTheStatus)
     EXPECT_EQ(KrvSwitchFindPath(" SwDev1/ch0"_h, "SwDev1/ch4\t"_h, path, &pathStatus, error), 0);
     EXPECT_EQ(path.text(), "SwDev1/ch0->SwDev1/ch4");
     EXPECT_EQ(pathStatus, korvo::nRelays::kPathAvailable);
-    EXPECT_EQ(tracedCall(), "KrvSwitchFindPath(switchChannel1:110=\" SwDev1/ch0\", switchChannel2:110=\"SwDev1/ch4\t\", "
-                            "desiredPath:110=\"old path\") -> (*pathStatus:3=10375, extendedErrorInfoForPeek:110=\"\") "
-                            "= 0");
+    EXPECT_EQ(tracedCall(),
+              "KrvSwitchFindPath(switchChannel1:110=\" SwDev1/ch0\", switchChannel2:110=\"SwDev1/ch4\t\", "
+              "desiredPath:110=\"old path\") -> (*pathStatus:3=10375, extendedErrorInfoForPeek:110=\"\") "
+              "= 0");
     EXPECT_THAT(korvo::journal().take("KAPI"), ElementsAre(R"(KAPISwitchFindPath("SwDev1/ch0", "SwDev1/ch4"))"));
 
     // A path for a caller who has no handle for it is made and thrown away.

@@ -88,8 +88,8 @@ int32_t KrvSwitchConnectMultiple(HostStringInput switchChannels, uint32_t waitFo
 int32_t KrvSwitchDisconnectMultiple(HostStringInput switchChannels, uint32_t waitForSettling,
                                     HostStringHandle errorText)
 {
-    return callWithoutTask(__func__, errorText, KAPISwitchDisconnectMultiple,
-                           Trimmed("switchChannels", switchChannels), WaitForSettling(waitForSettling));
+    return callWithoutTask(__func__, errorText, KAPISwitchDisconnectMultiple, Trimmed("switchChannels", switchChannels),
+                           WaitForSettling(waitForSettling));
 }
 
 int32_t KrvSwitchOpenRelays(HostStringInput relays, uint32_t waitForSettling, HostStringHandle errorText)

@@ -22,11 +22,11 @@ struct tSession {
 
 std::mutex theMutex;
 std::condition_variable theWake;
-std::vector<std::u16string> theConfigured; ///< guarded by the mutex
-std::vector<std::u16string> theCabled;     ///< guarded by the mutex
-std::vector<tSession> theSessions;         ///< guarded by the mutex
+std::vector<std::u16string> theConfigured;   ///< guarded by the mutex
+std::vector<std::u16string> theCabled;       ///< guarded by the mutex
+std::vector<tSession> theSessions;           ///< guarded by the mutex
 uint32_t theNextSession = kFirstSyncSession; ///< guarded by the mutex
-int theBlocked = 0;                        ///< guarded by the mutex
+int theBlocked = 0;                          ///< guarded by the mutex
 
 bool contains(const std::vector<std::u16string>& connections, std::u16string_view connection)
 {
