@@ -681,7 +681,7 @@ namespace nStandIn::korvo::nChassisSync {
 
 constexpr uint32_t kFirstSyncSession = 0x5C000001;
 
-void setCabling(std::vector<std::string> connections);
+void setCabling(const std::vector<std::string>& connections);
 std::vector<std::string> configuredConnections();
 /// The sessions that are open.
 int openSessions();

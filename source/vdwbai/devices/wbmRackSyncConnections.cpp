@@ -43,9 +43,9 @@ int32_t KrvAbortMRackSyncOperation(void* session)
 /// holds; a refusal is -201452, and the operation then runs without the button.
 class [[nodiscard]] tSyncAbortButton {
 public:
-    tSyncAbortButton(const uint32_t& session, tStatus2& status)
-        : _isRegistered(RTSetCleanupProc(KrvAbortMRackSyncOperation, const_cast<uint32_t*>(&session),
-                                         nWirebench::kCleanupOnAbort) == kHostNoError)
+    tSyncAbortButton(uint32_t& session, tStatus2& status)
+        : _isRegistered(RTSetCleanupProc(KrvAbortMRackSyncOperation, &session, nWirebench::kCleanupOnAbort) ==
+                        kHostNoError)
     {
         if (!_isRegistered) {
             setStatus(status, kErrorSyncAbortButtonRefused);

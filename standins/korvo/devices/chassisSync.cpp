@@ -96,7 +96,7 @@ void resetChassisSync()
 
 namespace nStandIn::korvo::nChassisSync {
 
-void setCabling(std::vector<std::string> connections)
+void setCabling(const std::vector<std::string>& connections)
 {
     const std::lock_guard guard(theMutex);
     theCabled.clear();
