@@ -17,13 +17,13 @@ class tURL {
 public:
     enum class tFileFormat : uint32_t {};
 
+    /// The default store.
+    tURL() = default;
     tURL(const tWideString& location, tStatus2& status);
 
     const tWideString& getAsString() const { return _text; }
 
 protected:
-    tURL() = default;
-
     tWideString _text;
 };
 

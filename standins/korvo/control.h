@@ -635,7 +635,7 @@ struct tCalibrationState {
     bool hasPassword = false;
 };
 /// Of a device of the catalogue; all 0 for another.
-tCalibrationState calibrationOf(const std::string& name);
+tCalibrationState calibrationOf(const std::string& device);
 /// The handles of the sessions that are open, in rising order.
 std::vector<uint32_t> openCalibrations();
 
@@ -711,3 +711,41 @@ std::vector<std::string> configured();
 std::vector<std::string> configuredOnConfiguration();
 
 } // namespace nStandIn::korvo::nSensorDescriptions
+
+// The relays of SwDev1, "SwDev1/k0" to "SwDev1/k15", which a list names in the framework's range syntax
+// ("SwDev1/k0:3"). All start open, with no operation counted; a relay counts one each time it moves. Opening and
+// closing move the relays of a list, and disconnecting all, or a new topology, opens every relay; an unknown relay is
+// kErrorUnknownChannel and changes nothing, a device other than SwDev1 kErrorUnknownDevice. A path found between two
+// channels is "<first>-><second>" with the status kPathAvailable. Connections and settling only go to the journal.
+
+namespace nStandIn::korvo::nRelays {
+
+constexpr int32_t kRelayOpen = 10437;
+constexpr int32_t kRelayClosed = 10438;
+constexpr int32_t kPathAvailable = 10375;
+
+} // namespace nStandIn::korvo::nRelays
+
+// The synchronization connections between the chassis of a rack system. Connections are texts that the stand-in
+// keeps as they come, in the order in which they were added; adding one that is kept, or removing one that is not,
+// changes nothing. The connections that are cabled are those that a test scripts, none after a reset.
+//
+// A session opens on a list of chassis devices and ports, which must not be empty (kErrorUnknownDevice); its handles
+// count up from kFirstSyncSession, and another handle is kErrorUnknownObject. Both of its operations answer at once
+// unless `behaviour().blocks` is set: then they block until the session's operation is aborted (kErrorAborted) or the
+// timeout passes (kErrorTimeout), an abort that came first included. Auto-configuration then configures every cabled
+// connection and answers them; the search for disconnected ones answers the configured connections that are not
+// cabled. A session closes, and goes to the journal, whatever its status holds.
+
+namespace nStandIn::korvo::nChassisSync {
+
+constexpr uint32_t kFirstSyncSession = 0x5C000001;
+
+void setCabling(const std::vector<std::string>& connections);
+std::vector<std::string> configuredConnections();
+/// The sessions that are open.
+int openSessions();
+/// Returns once some thread is blocked in an operation of a session.
+void waitUntilBlocked();
+
+} // namespace nStandIn::korvo::nChassisSync

@@ -36,6 +36,8 @@ void reset()
     resetNetworkDevices();
     resetPowerUpStates();
     resetSensorDescriptions();
+    resetRelays();
+    resetChassisSync();
 }
 
 void deliver(std::u16string_view text, tWideString& output, tStatus2& status)

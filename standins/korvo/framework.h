@@ -112,5 +112,7 @@ void resetCalibrations();
 void resetNetworkDevices();
 void resetPowerUpStates();
 void resetSensorDescriptions();
+void resetRelays();
+void resetChassisSync();
 
 } // namespace nStandIn::korvo

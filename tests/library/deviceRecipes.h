@@ -33,6 +33,15 @@ inline const std::map<std::string, Recipe> kDeviceRecipes = {
     {"KrvConfigureRemoteTeds", {.numbers = {{0, korvo::nSensorDescriptions::kMHWConfiguration}}}},
     {"KrvCreateChannelAITeds140", {.numbers = {{5, static_cast<double>(tChannelType::kAnalogInput)}}}},
     {"KrvCreateChannelAITeds", {.numbers = {{4, static_cast<double>(tChannelType::kAnalogInput)}}}},
+    // Switches: the device, or one of its relays.
+    {"KrvSwitchSetTopologyAndReset", {.texts = {{0, "SwDev1"}}}},
+    {"KrvSwitchDisconnectAll", {.texts = {{0, "SwDev1"}}}},
+    {"KrvSwitchOpenRelays", {.texts = {{0, "SwDev1/k0"}}}},
+    {"KrvSwitchCloseRelays", {.texts = {{0, "SwDev1/k0"}}}},
+    {"KrvSwitchGetSingleRelayPosition", {.texts = {{0, "SwDev1/k0"}}}},
+    {"KrvSwitchGetSingleRelayCount", {.texts = {{0, "SwDev1/k0"}}}},
+    {"KrvSwitchGetMultipleRelayPositions", {.texts = {{0, "SwDev1/k0:1"}}}},
+    {"KrvSwitchGetMultipleRelayCounts", {.texts = {{0, "SwDev1/k0:1"}}}},
 };
 
 } // namespace nTest
