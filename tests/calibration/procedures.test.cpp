@@ -22,7 +22,8 @@ std::string withHandle(std::string text, uint32_t calHandle)
 std::vector<ProcedureCase> allProcedures()
 {
     std::vector<ProcedureCase> cases;
-    for (auto family : {adjustmentProcedures, sonicProcedures, strataProcedures, sessionSettingProcedures, rowanAndFieldNodeProcedures, genericProcedures, brixProcedures}) {
+    for (auto family : {adjustmentProcedures, sonicProcedures, strataProcedures, sessionSettingProcedures,
+                        rowanAndFieldNodeProcedures, genericProcedures, brixProcedures}) {
         std::ranges::move(family(), std::back_inserter(cases));
     }
     return cases;
