@@ -7,6 +7,7 @@
 #include <vdwbai/vdwbai.h>
 
 #include <chrono>
+#include <string_view>
 
 namespace nBench {
 
@@ -27,6 +28,9 @@ private:
 
 /// Stops the program unless the call succeeded: the time of a failure means nothing.
 void check(int32_t code);
+
+/// A new handle of Wirebench's with these bytes, which the caller disposes.
+HostStringHandle newText(std::string_view bytes);
 
 double median(std::vector<double> values);
 
@@ -77,5 +81,6 @@ void measureWrites(tResults& results);
 void measureAttributes(tResults& results);
 void measureTriggers(tResults& results);
 void measureCapabilitiesDatabase(tResults& results);
+void measureCalibration(tResults& results);
 
 } // namespace nBench

@@ -12,14 +12,6 @@ namespace {
 
 namespace db = nStandIn::korvo::nCapabilitiesDatabase;
 
-HostStringHandle newText(std::string_view bytes)
-{
-    auto* text = static_cast<HostStringHandle>(DSNewHandle(sizeof(HostString) + bytes.size()));
-    (*text)->count = static_cast<int32_t>(bytes.size());
-    MoveBlock(bytes.data(), (*text)->bytes(), bytes.size());
-    return text;
-}
-
 int32_t readDirectly(const tWideString& location, int32_t* value)
 {
     tStatus2 status;

@@ -1,6 +1,7 @@
 #include "bench.h"
 
 #include <windows.h>
+#include <wirebench/manager.h>
 
 #include <cstdio>
 
@@ -28,6 +29,14 @@ const char* tResults::judge(bool isMet)
 {
     _hasMissed |= !isMet;
     return isMet ? "met" : "MISSED";
+}
+
+HostStringHandle newText(std::string_view bytes)
+{
+    auto* text = static_cast<HostStringHandle>(nWirebench::DSNewHandle(sizeof(HostString) + bytes.size()));
+    (*text)->count = static_cast<int32_t>(bytes.size());
+    nWirebench::MoveBlock(bytes.data(), (*text)->bytes(), bytes.size());
+    return text;
 }
 
 void check(int32_t code)
@@ -58,5 +67,6 @@ int main()
     nBench::measureAttributes(results);
     nBench::measureTriggers(results);
     nBench::measureCapabilitiesDatabase(results);
+    nBench::measureCalibration(results);
     return results.hasMissed() ? 1 : 0;
 }
