@@ -15,11 +15,6 @@ constexpr tValueName<int32_t> kRelayPositionNames[] = {
     {10438, "RelayPositionClosed"},
 };
 
-Text Trimmed(const char* name, HostStringInput text)
-{
-    return {name, text, kTrimmed};
-}
-
 /// The relays that a query names are traced as "devices".
 Text Relays(HostStringInput relays)
 {

@@ -201,6 +201,12 @@ struct Text {
     tWideString toFramework(tStatus2& status) const;
 };
 
+/// A text that reaches the framework without white space at its ends.
+inline Text Trimmed(const char* name, HostStringInput handle)
+{
+    return {name, handle, kTrimmed};
+}
+
 /// A text that lists names in the framework's range syntax. The framework is given the single names.
 struct NameList {
     const char* name;

@@ -19,13 +19,13 @@ inline Value<uint32_t> CalHandle(uint32_t calHandle)
 /// A device, by a name that is trimmed.
 inline Text Device(HostStringInput device, const char* name = "deviceID")
 {
-    return {name, device, kTrimmed};
+    return Trimmed(name, device);
 }
 
 /// The channels of a procedure, as one list text that is trimmed.
 inline Text Channels(HostStringInput channels, const char* name = "physicalChannelNames")
 {
-    return {name, channels, kTrimmed};
+    return Trimmed(name, channels);
 }
 
 /// A password: trimmed for the framework, and traced as a mask that shows nothing of it.
@@ -34,7 +34,7 @@ struct Password {
     HostStringInput handle;
 
     void trace(tCallTrace& trace) const { trace.logText(name, "********"); }
-    tWideString toFramework(tStatus2& status) const { return Text{name, handle, kTrimmed}.toFramework(status); }
+    tWideString toFramework(tStatus2& status) const { return Trimmed(name, handle).toFramework(status); }
 };
 
 /// The adjustment points of a procedure, in the caller's array.

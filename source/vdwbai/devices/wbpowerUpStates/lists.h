@@ -8,12 +8,6 @@ namespace nVDWBAI100::nPowerUpStates {
 
 inline constexpr tArrayTracing kWholeSizeNames{.sizeNames = tEntryName::kWhole};
 
-/// A device, a target machine or a text of channels.
-inline Text Trimmed(const char* name, HostStringInput handle)
-{
-    return {name, handle, kTrimmed};
-}
-
 inline TextArray Channels(const char* name, const HostStringArrayInput* variable)
 {
     return {name, handleIn(variable), tEntryName::kWhole};
