@@ -65,6 +65,19 @@ bool enter(tCall call, const Arguments&... arguments)
     return call.status.isNotFatal();
 }
 
+/// Callers hand some functions a status that already holds an error, and rely on them to do nothing then. Such a call
+/// is journaled all the same, with "after" and the code first, so that a test sees that it came. Answers whether the
+/// status holds an error.
+template <class... Arguments>
+bool arrivesFailed(tCall call, const Arguments&... arguments)
+{
+    if (call.status.isNotFatal()) {
+        return false;
+    }
+    theJournal.record(call.function, tWord{"after " + describe(call.status.getCode())}, arguments...);
+    return true;
+}
+
 /// Reports a lack of memory, unless the framework is to leave only the container's mark. Answers whether the
 /// status is free of errors afterwards.
 inline bool expectMemory(bool delivered, tStatus2& status, std::source_location where = std::source_location::current())

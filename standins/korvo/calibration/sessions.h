@@ -18,11 +18,8 @@ bool isOpen(uint32_t calHandle);
 template <class... Arguments>
 bool enterSession(tCall call, uint32_t calHandle, const Arguments&... arguments)
 {
-    if (call.status.isFatal()) {
-        theJournal.record(call.function, tWord{"after " + describe(call.status.getCode())}, calHandle, arguments...);
-        return false;
-    }
-    return enter(call, calHandle, arguments...) && expect(isOpen(calHandle), kErrorUnknownCalibration, call.status);
+    return !arrivesFailed(call, calHandle, arguments...) && enter(call, calHandle, arguments...) &&
+           expect(isOpen(calHandle), kErrorUnknownCalibration, call.status);
 }
 
 /// Keeps the temperature of the session's calibration, which a commit gives its device. The handle must be open.

@@ -6,23 +6,6 @@
 using namespace nStandIn;
 using namespace nStandIn::korvo;
 
-namespace {
-
-/// Callers hand these functions a status that already holds an error, and rely on them to do nothing then. Such a
-/// call is journaled all the same, with "after" and the code first, so that a test sees that it came. Answers
-/// whether the status holds an error.
-template <class... Arguments>
-bool arrivesFailed(tCall call, const Arguments&... arguments)
-{
-    if (call.status.isNotFatal()) {
-        return false;
-    }
-    theJournal.record(call.function, tWord{"after " + describe(call.status.getCode())}, arguments...);
-    return true;
-}
-
-} // namespace
-
 namespace nVDMSAI100 {
 
 void KAPIExportHWSignalMostSignals(tTask* task, tExportableSignal signal, const tCaseInsensitiveBasicString& terminal,
