@@ -17,13 +17,14 @@ extern "C" {
 int32_t get1276(tTask* task, tAttributeID attributeID, HostStringHandle* value, HostStringHandle* errorText);
 
 /// A flag of the task's channels that `channels` names; the task keeps them as its active channels. Untraced. The
-/// caller's byte receives the low byte of the framework's value, 0 when the framework fails.
+/// caller's byte receives 1 when the framework's value is non-zero, else 0, also 0 when the framework fails.
 int32_t get2304(tTask* task, const HostStringInput* channels, tAttributeID attributeID, HostBoolean* value,
                 HostStringHandle* errorText);
-/// Two flags of an object reached by its name, which carries its configuration location or is given that of the
+/// A flag of an object reached by its name, which carries its configuration location or is given that of the
 /// session. Untraced and unlocked; the byte as for `get2304`.
 int32_t get2307(tConfigSession session, const HostStringInput* name, tAttributeID attributeID, HostBoolean* value,
                 HostStringHandle* errorText);
+/// Another flag of an object reached as for `get2307`, and given the same way.
 int32_t get2308(tConfigSession session, const HostStringInput* name, tAttributeID attributeID, HostBoolean* value,
                 HostStringHandle* errorText);
 
