@@ -17,13 +17,14 @@ extern "C" {
 int32_t get1276(tTask* task, tAttributeID attributeID, HostStringHandle* value, HostStringHandle* errorText);
 
 /// A flag of the task's channels that `channels` names; the task keeps them as its active channels. Untraced. The
-/// caller's byte receives the low byte of the framework's value, 0 when the framework fails.
+/// caller's byte receives 1 for a non-zero framework value, else 0; a failed framework call leaves 0.
 int32_t get2304(tTask* task, const HostStringInput* channels, tAttributeID attributeID, HostBoolean* value,
                 HostStringHandle* errorText);
-/// Two flags of an object reached by its name, which carries its configuration location or is given that of the
+/// A flag of an object reached by its name, which carries its configuration location or is given that of the
 /// session. Untraced and unlocked; the byte as for `get2304`.
 int32_t get2307(tConfigSession session, const HostStringInput* name, tAttributeID attributeID, HostBoolean* value,
                 HostStringHandle* errorText);
+/// Another flag of an object reached as for `get2307`, and given the same way.
 int32_t get2308(tConfigSession session, const HostStringInput* name, tAttributeID attributeID, HostBoolean* value,
                 HostStringHandle* errorText);
 
@@ -61,14 +62,20 @@ int32_t get2308(tConfigSession session, const HostStringInput* name, tAttributeI
 // rather than the one that the framework made of it. `activeProperty` names the channels, or the devices for the
 // timing, and the task keeps it as its active channels. The attributes that it selects must agree. Any ID is served;
 // one whose attribute holds another type is -89000.
+
+/// The desired double of an attribute of the channels.
 int32_t getChannelF64DesiredAP(tTask* task, const HostStringInput* activeProperty, tAttributeID attributeID,
                                double* value, HostStringHandle* errorText);
+/// The desired i32 of an attribute of the channels.
 int32_t getChannelI32DesiredAP(tTask* task, const HostStringInput* activeProperty, tAttributeID attributeID,
                                int32_t* value, HostStringHandle* errorText);
+/// The desired u32 of an attribute of the channels.
 int32_t getChannelU32DesiredAP(tTask* task, const HostStringInput* activeProperty, tAttributeID attributeID,
                                uint32_t* value, HostStringHandle* errorText);
+/// The desired double of a timing attribute of the devices.
 int32_t getTimingF64DesiredAP(tTask* task, const HostStringInput* activeProperty, tAttributeID attributeID,
                               double* value, HostStringHandle* errorText);
+/// The desired u32 of a timing attribute of the devices.
 int32_t getTimingU32DesiredAP(tTask* task, const HostStringInput* activeProperty, tAttributeID attributeID,
                               uint32_t* value, HostStringHandle* errorText);
 
