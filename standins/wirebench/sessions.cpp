@@ -24,6 +24,9 @@ HostError registerSession(HostError scripted, HostStringInput name, void* sessio
     if (scripted < 0) {
         return scripted;
     }
+    if (reference == 0) {
+        return kHostUnknownSession;
+    }
     if (!isRefnum(reference)) {
         auto* variable = std::bit_cast<HostRefnum*>(reference);
         reference = *variable = host.newRefnum("");
