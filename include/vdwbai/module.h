@@ -8,7 +8,9 @@
 namespace nVDWBAI100 {
 
 // These three are exported under their decorated names.
+/// Answers the version of the library.
 tSSVersion getCurrentVersion(long& status);
+/// Answers the oldest version with which the library is compatible.
 tSSVersion getOldestCompatibleVersion(long& status);
 /// Merges an error into `status` unless the library serves some version from `oldest` to `newest`. `component` names
 /// the caller and may be NULL.
@@ -35,10 +37,14 @@ void SetWBRTModule(HostModule module);
 /// Names the thread-local slot in which a thread may hold a module of its own; 0xFFFFFFFF for none.
 void SetWBRTTLSIndex(uint32_t index);
 
-// These ignore any arguments and do nothing.
+// These ignore any arguments.
+/// Does nothing.
 void SetWBRTModuleHook();
+/// Does nothing.
 void SetWBRTTLSIndexHook();
+/// Does nothing and answers 0.
 int32_t clearCaches();
+/// Does nothing and answers 0.
 int32_t KrvGetTaskID();
 
 /// Hands `sink` the auxiliary term `id` in Wirebench's language.

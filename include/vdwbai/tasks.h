@@ -16,47 +16,60 @@ extern "C" {
 // destroys it when the program ends. An empty name is made up by the framework. `taskToCopy` names a saved task and
 // `channels` lists saved global channels; either may be empty.
 
+/// Creates a task in the application's store, refusing a name that a task deployed there already has.
 int32_t KrvCreateTask140(const HostApplicationRef* application, HostRefnum* refnum, HostStringInput name,
                          HostStringInput taskToCopy, HostBoolean autoCleanup, HostStringInput channels,
                          HostStringHandle errorText);
+/// Does what KrvCreateTask140 does.
 int32_t KrvCreateTask130(const HostApplicationRef* application, HostRefnum* refnum, HostStringInput name,
                          HostStringInput taskToCopy, HostBoolean autoCleanup, HostStringInput channels,
                          HostStringHandle errorText);
+/// Creates a task on `remoteTarget`, refusing a name that a task deployed in application 0 already has.
 int32_t KrvCreateTask120(HostRefnum* refnum, HostStringInput name, HostStringInput taskToCopy, HostBoolean autoCleanup,
                          HostStringInput channels, HostStringInput remoteTarget, HostStringHandle errorText);
+/// Creates a task, refusing a name that a task deployed in application 0 already has.
 int32_t KrvCreateTask110(HostRefnum* refnum, HostStringInput name, HostStringInput taskToCopy, HostBoolean autoCleanup,
                          HostStringInput channels, HostStringHandle errorText);
+/// Creates a task for the configuration assistant at `location`.
 int32_t KrvCreateAssistantTask(HostRefnum* refnum, HostStringInput name, HostStringInput taskToCopy,
                                HostBoolean autoCleanup, HostStringInput location, HostStringHandle errorText);
+/// Creates a task from its saved text `definition`, written in `fileFormat`.
 int32_t KrvCreateTaskFromString(HostRefnum* refnum, HostStringInput name, nVDMS100::tURL::tFileFormat fileFormat,
                                 HostStringInput definition, HostBoolean autoCleanup, HostStringHandle errorText);
+/// Creates a task from INI text, always with automatic clean-up; it writes no error text.
 int32_t KrvCreateTaskFromINI(HostRefnum* refnum, HostStringInput nameHint, HostStringInput definition);
+/// Creates a placeholder task in the application's store.
 int32_t KrvCreateDummyTask(const HostApplicationRef* application, HostRefnum* refnum, HostStringInput name,
                            HostStringInput first, HostBoolean autoCleanup, HostStringInput second,
                            HostStringHandle errorText);
+/// Creates a placeholder task on `remoteTarget`.
 int32_t KrvCreateRemoteDummyTask(HostRefnum* refnum, HostStringInput name, HostStringInput first,
                                  HostBoolean autoCleanup, HostStringInput second, HostStringInput remoteTarget,
                                  HostStringHandle errorText);
+/// Creates a task that runs a switch scan list.
 int32_t KrvCreateSwitchScanlist110(HostRefnum* refnum, HostStringInput name, HostStringInput scanList,
                                    HostBoolean autoCleanup, HostStringHandle errorText);
+/// Creates a watchdog timer task on `device`.
 int32_t KrvCreateWatchdogTimerTask(HostRefnum* refnum, HostStringInput name, HostStringInput device,
                                    HostBoolean autoCleanup, HostStringHandle errorText);
-/// When either array is missing, both count as empty.
+/// Creates a watchdog timer task with its timeout and expiration states; a missing array makes both empty.
 int32_t KrvCreateWatchdogTimerTask1620(HostRefnum* refnum, HostStringInput name, HostStringInput device,
                                        int32_t autoCleanup, double timeout, HostStringArrayInput expirationChannels,
                                        HostArrayInput<int32_t> expirationStates, HostStringHandle errorText);
 
 // The oldest creators register nothing. They hand back the task itself, and its name in `name`.
 
+/// Creates a task, refusing a name that a task deployed in application 0 already has.
 int32_t KrvCreateTask(HostStringHandle name, HostStringInput taskToCopy, tTask** task, HostStringInput channels,
                       HostStringHandle errorText);
+/// Creates a task that runs a switch scan list.
 int32_t KrvCreateSwitchScanlist(HostStringHandle name, HostStringInput scanList, tTask** task,
                                 HostStringHandle errorText);
 
 /// Adds saved global channels.
 int32_t KrvAddChannelsToTask(tTask* task, HostStringInput channels, HostStringHandle errorText);
 
-/// Wirebench keeps the refnum.
+/// Destroys the task; Wirebench keeps the refnum.
 int32_t KrvDestroyTask(tTask* task, HostStringHandle errorText);
 /// Ends the refnum with its task. One that has no task is left alone.
 int32_t KrvDestroyTask110(HostRefnum refnum, HostStringHandle errorText);
@@ -67,8 +80,9 @@ int32_t KrvDestroyTask110(HostRefnum refnum, HostStringHandle errorText);
 /// of 0.
 int32_t KrvAutoCreateSessionWithWBContext(const HostStringInput* name, uint64_t* session,
                                           const HostApplicationRef* application);
+/// Does what KrvAutoCreateSessionWithWBContext does, for application 0.
 int32_t KrvAutoCreateTask(const HostStringInput* name, uint64_t* session);
-/// Aborts the task first.
+/// Aborts and then destroys the task of a reference that Wirebench disposes.
 int32_t KrvAutoDestroyTask(tTask* task);
 int32_t KrvAbortTaskFromWBAbortButton(tTask* task);
 
