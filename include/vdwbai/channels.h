@@ -447,14 +447,17 @@ int32_t KrvCreateCIPulseChanTicks(const HostApplicationRef* application, HostRef
 
 // Counter output.
 
+/// Adds a counter output of pulses at `freq` with the given duty cycle.
 int32_t KrvCreateCOPulseChanFreq(const HostApplicationRef* application, HostRefnum task, HostStringInput counter,
                                  HostStringInput nameToAssign, tFrequencyUnits units, tLevel idleState,
                                  double initialDelay, double freq, double dutyCycle, HostStringHandle channelNamesOut,
                                  HostStringHandle errorText);
+/// Adds a counter output of pulses with the given low and high times.
 int32_t KrvCreateCOPulseChanTime(const HostApplicationRef* application, HostRefnum task, HostStringInput counter,
                                  HostStringInput nameToAssign, tTimeUnits units, tLevel idleState, double initialDelay,
                                  double lowTime, double highTime, HostStringHandle channelNamesOut,
                                  HostStringHandle errorText);
+/// Adds a counter output of pulses of so many ticks low and high of `sourceTerminal`, a single name.
 int32_t KrvCreateCOPulseChanTicks(const HostApplicationRef* application, HostRefnum task, HostStringInput counter,
                                   HostStringInput nameToAssign, HostStringInput sourceTerminal, tLevel idleState,
                                   uint32_t initialDelay, uint32_t lowTicks, uint32_t highTicks,
@@ -464,17 +467,20 @@ int32_t KrvCreateCOPulseChanTicks(const HostApplicationRef* application, HostRef
 
 /// Undoes the creations of the channels in `channelNames` that failed.
 int32_t KrvRollbackFailedChannelCreations(tTask* task, HostStringInput channelNames, HostStringHandle errorText);
-/// `cjcChannel` is trimmed; the active channels are taken as they are written.
+/// Sets the cold-junction source and channel of the active channels; `cjcChannel` is trimmed, the others are not.
 int32_t KrvSetCJCParameters(tTask* task, HostStringInput activeChannel, tCJCSource cjcSource,
                             HostStringInput cjcChannel, HostStringHandle errorText);
 // An attribute that the caller names, with its white space removed. These are not traced.
+/// Writes a Boolean custom attribute onto the active channels.
 int32_t KrvSetCustomChannelAttributeBool(tTask* task, HostStringInput activeChannel, HostStringInput attributeName,
                                          uint32_t value, HostStringHandle errorText);
+/// Writes a 32-bit integer custom attribute onto the active channels.
 int32_t KrvSetCustomChannelAttributeI32(tTask* task, HostStringInput activeChannel, HostStringInput attributeName,
                                         int32_t value, HostStringHandle errorText);
+/// Writes a double custom attribute onto the active channels.
 int32_t KrvSetCustomChannelAttributeF64(tTask* task, HostStringInput activeChannel, HostStringInput attributeName,
                                         double value, HostStringHandle errorText);
-/// The value keeps its white space.
+/// Writes a text custom attribute onto the active channels; the value keeps its white space.
 int32_t KrvSetCustomChannelAttributeString(tTask* task, HostStringInput activeChannel, HostStringInput attributeName,
                                            HostStringInput value, HostStringHandle errorText);
 }

@@ -315,6 +315,13 @@ TEST_F(ChannelAccessors, ThatFailKeepWhatChangedBeforeAndNameTheChannel)
                 AllOf(Contains("setAttributeStateNotVerified()"),
                       Contains(StartsWith("getChannelAttributeErrorContext(locked task, 7645, [], 2)")),
                       Contains("endAttributeTransaction(5, 7645, 0)")));
+
+    // A reset whose commit fails is not taken back, and its error names no channel.
+    EXPECT_EQ(resetChannelF64AP(task, all.variable(), tAttributeID{kMinimum}, error.variable()), -201);
+    EXPECT_EQ(channelAttribute<double>("Dev1/in0", kMinimum).desiredValue, -10);
+    EXPECT_THAT(error.text(), AllOf(HasSubstr("Name: 0x1500"), Not(HasSubstr("Context:"))));
+    EXPECT_THAT(korvo::journal().take(), AllOf(Not(Contains(StartsWith("getChannelAttributeErrorContext"))),
+                                               Contains("endAttributeTransaction(5, 7645, 0)")));
 }
 
 TEST_F(ChannelAccessors, AreBlockedWhileTheTaskRuns)

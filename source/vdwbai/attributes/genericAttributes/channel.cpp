@@ -12,7 +12,7 @@ int32_t channelDisagreementFor(const tList<tWideString>& channels)
 }
 
 void changeChannelAttributes(tTask& task, const tList<tWideString>& channels, tAttributeID id, tStatus2& status,
-                             tEntryChange change)
+                             tFailedChannel failed, tEntryChange change)
 {
     tAttributeList entries;
     tAttributeTransactionList transactions;
@@ -27,9 +27,11 @@ void changeChannelAttributes(tTask& task, const tList<tWideString>& channels, tA
         transactionStatus._assign(status);
     }
     changeEntries(task, entries, tMarking::kOnceAfterAll, status, change, [&](uint32_t index) {
-        addFailureContext(status, [&](tWideString& context, tStatus2& scratch) {
-            getChannelAttributeErrorContext(task, id, channels, index, context, scratch);
-        });
+        if (failed == tFailedChannel::kNamed) {
+            addFailureContext(status, [&](tWideString& context, tStatus2& scratch) {
+                getChannelAttributeErrorContext(task, id, channels, index, context, scratch);
+            });
+        }
     });
     endAttributeTransaction(transactions, id, transactionStatus);
     mergeStatus(status, transactionStatus);

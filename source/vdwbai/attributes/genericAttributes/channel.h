@@ -22,16 +22,18 @@ void getChannelAttribute(tTask& task, const tList<tWideString>& channels, tAttri
         entries, id, {.which = which, .disagreement = channelDisagreementFor(channels)}, value, status);
 }
 
-/// In one transaction of the framework's, which ends whatever happens. The channel whose change failed is named in
-/// the error, and those before it stay changed.
+/// Whether a failed change names in the error the channel that it failed on: a set does, a reset does not.
+enum class tFailedChannel { kNamed, kUnnamed };
+
+/// In one transaction of the framework's, which ends whatever happens. Those channels before a failure stay changed.
 void changeChannelAttributes(tTask& task, const tList<tWideString>& channels, tAttributeID id, tStatus2& status,
-                             tEntryChange change);
+                             tFailedChannel failed, tEntryChange change);
 
 template <class Attribute>
 void setChannelAttribute(tTask& task, const tList<tWideString>& channels, tAttributeID id,
                          const typename Attribute::tValue& value, tStatus2& status)
 {
-    changeChannelAttributes(task, channels, id, status,
+    changeChannelAttributes(task, channels, id, status, tFailedChannel::kNamed,
                             [&](iAttribute* entry) { return setEntry<Attribute>(entry, value, status); });
 }
 
@@ -39,7 +41,7 @@ void setChannelAttribute(tTask& task, const tList<tWideString>& channels, tAttri
 template <class Attribute>
 void resetChannelAttribute(tTask& task, const tList<tWideString>& channels, tAttributeID id, tStatus2& status)
 {
-    changeChannelAttributes(task, channels, id, status, [&](iAttribute* entry) {
+    changeChannelAttributes(task, channels, id, status, tFailedChannel::kUnnamed, [&](iAttribute* entry) {
         return resetEntry<Attribute, tObservance::kLenient>(entry, status);
     });
 }
