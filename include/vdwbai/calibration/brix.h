@@ -86,8 +86,7 @@ int32_t KrvBrix363xCalAdjust(uint32_t calHandle, double refInputValue, double ou
 /// Sets the 3640 module's channels up for a calibration at an excitation voltage and frequency.
 int32_t KrvBrix3640CalSetup(uint32_t calHandle, HostStringInput physicalChannelNames, double excitationVoltage,
                             double excitationFreq, HostStringHandle errorText);
-/// Adjusts the 3640 module's excitation at one point, from the input calibration source named, which is passed on
-/// with its blanks.
+/// Adjusts the 3640 module's excitation at one point, from the input calibration source named.
 int32_t KrvBrix3640CalAdjust(uint32_t calHandle, double refInputValue, double outputValue, HostStringInput inputCalSrc,
                              HostStringHandle errorText);
 /// Sets the 3526 module's channels up for a frequency calibration up to a limit.

@@ -23,8 +23,7 @@ int32_t KrvFieldNodeGetAdjustmentPointsF64(uint32_t calHandle, tCalFunction calF
 int32_t KrvFieldNodeAdjustPhysicalChannels(uint32_t calHandle, tCalFunction calFunction,
                                            HostStringInput physicalChannelNames, double value,
                                            HostStringHandle errorText);
-/// Adjusts against a value, and writes the result with the gain and offset errors found before the adjustment. All
-/// three variables must be there.
+/// Adjusts against a value, and writes the result and the gain and offset errors found before the adjustment.
 int32_t KrvFieldNodeAdjustWithErrReport(uint32_t calHandle, tCalFunction calFunction, double value, double* resultValue,
                                         double* asFoundGainError, double* asFoundOffsetError,
                                         HostStringHandle errorText);

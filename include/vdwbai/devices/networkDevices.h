@@ -7,8 +7,7 @@
 namespace nVDWBAI100 {
 extern "C" {
 
-/// Adds the device at that address under the name given, or one that the framework chooses, and writes the name
-/// under which it was added into the caller's variable, which must be there.
+/// Adds the device at that address and writes the name that it was added under into the caller's variable.
 int32_t KrvAddNetworkDevice(HostStringInput ipAddressOrHostname, HostBoolean attemptReservation,
                             HostStringInput deviceName, double timeout, HostStringHandle* deviceNameOut,
                             HostStringHandle errorText);

@@ -57,8 +57,7 @@ int32_t KrvSetAnalogPowerUpStatesWithOutputType(HostStringInput targetMachine,
                                                 const HostStringArrayInput* commaDelimitedPhysChanArray,
                                                 const HostArrayInput<int32_t>* typesArray,
                                                 const HostArrayInput<double>* valuesArray, HostStringHandle errorText);
-/// Sets the power-up values of a device's voltage outputs and of its current outputs. A group without its list is
-/// given to the framework empty.
+/// Sets the power-up values of a device's voltage outputs and of its current outputs.
 int32_t KrvSetPowerUpStatesStaticAO(HostStringInput targetMachine, HostStringInput deviceID,
                                     const HostStringArrayInput* commaDelimitedVoltagePhysChanArray,
                                     const HostArrayInput<double>* voltagePowerUpStatesValue,

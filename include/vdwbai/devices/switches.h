@@ -16,8 +16,7 @@ int32_t KrvSwitchConnect(HostStringInput switchChannel1, HostStringInput switchC
 /// Disconnects the two switch channels.
 int32_t KrvSwitchDisconnect(HostStringInput switchChannel1, HostStringInput switchChannel2, uint32_t waitForSettling,
                             HostStringHandle errorText);
-/// Writes the path between the two switch channels into `desiredPath` and whether it can be made into `pathStatus`,
-/// which must be there. The text that `desiredPath` held is only traced.
+/// Writes the path between the two switch channels into `desiredPath` and whether it can be made into `pathStatus`.
 int32_t KrvSwitchFindPath(HostStringInput switchChannel1, HostStringInput switchChannel2, HostStringHandle desiredPath,
                           int32_t* pathStatus, HostStringHandle errorText);
 /// Makes the connections of a list.
