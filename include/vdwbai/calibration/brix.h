@@ -1,6 +1,7 @@
 // The calibration procedures of Brix modules and of the Maple device, inside an external-calibration session. A
 // module's setup names the channels and what they are calibrated at, and each of its adjustments gives one point:
-// the reference applied and the value measured. The error text is the caller's handle itself.
+// the reference applied and the value measured. The input calibration source of the 3640 keeps its blanks. The error
+// text is the caller's handle itself.
 #pragma once
 
 #include <vdwbai/types.h>

@@ -1,6 +1,7 @@
 // The calibration procedures of FieldNode devices, inside an external-calibration session. Each names the routine
 // of one model by its calibration function. The adjustment points arrive in the caller's array, the handle itself;
-// the error text is the caller's handle itself.
+// the error text is the caller's handle itself. The three variables of the adjustment that reports its errors must be
+// there.
 #pragma once
 
 #include <vdwbai/types.h>

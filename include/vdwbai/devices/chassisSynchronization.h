@@ -1,6 +1,7 @@
 // The synchronization connections between the chassis of a rack system. A connection list crosses as an array of
 // texts, which are passed as they are; a text of chassis devices and ports is trimmed. The error text is written into
-// the handle that the caller's variable holds, or into a new one stored there.
+// the handle that the caller's variable holds, or into a new one stored there. A search lasts at most its timeout,
+// unless Wirebench's abort button ends it first.
 #pragma once
 
 #include <vdwbai/types.h>

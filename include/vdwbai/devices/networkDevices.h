@@ -1,5 +1,5 @@
 // Devices on the network, by address or host name. The framework's own filter, not trimming, cleans every text. The
-// error text is the caller's handle itself.
+// error text is the caller's handle itself. The variable for the name of an added device must be there.
 #pragma once
 
 #include <vdwbai/types.h>

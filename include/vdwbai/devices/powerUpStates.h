@@ -5,6 +5,7 @@
 // The digital exports take the device, the lists and the error text as pointers to the caller's variables; the analog
 // ones take their texts and the error text as the handles themselves. A getter writes its lists only when it succeeds,
 // into arrays that must be there; a NULL variable for the names is a lack of memory, since no array can be made there.
+// A group of a device's voltage or current outputs that comes without its list reaches the framework empty.
 #pragma once
 
 #include <vdwbai/types.h>

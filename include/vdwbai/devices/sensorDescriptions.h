@@ -1,6 +1,7 @@
 // The sensor descriptions of physical channels, and channels made from them. A file path reaches the framework as the
-// caller's UTF-8 bytes with every blank, tab and line break filtered out; every other text is trimmed. The error text
-// is the caller's handle itself.
+// caller's UTF-8 bytes with every blank, tab and line break filtered out; every other text is trimmed, but for the two
+// channel texts of a channel made from a description. The error text is the caller's handle itself, and the
+// variables that a query writes into must be there.
 #pragma once
 
 #include <vdwbai/types.h>

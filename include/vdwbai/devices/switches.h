@@ -1,6 +1,6 @@
 // Switch devices: topologies, connections between switch channels, relays and their counts. Every text is trimmed,
 // and the error text is the caller's handle itself. A relay position is 10437 when the relay is open and 10438 when
-// it is closed.
+// it is closed. The variables that a query writes into must be there.
 #pragma once
 
 #include <vdwbai/types.h>
