@@ -1,6 +1,7 @@
 // The calibration procedures of Brix modules and of the Maple device, inside an external-calibration session. A
 // module's setup names the channels and what they are calibrated at, and each of its adjustments gives one point:
-// the reference applied and the value measured. The error text is the caller's handle itself.
+// the reference applied and the value measured. The input calibration source of the 3640 keeps its blanks. The error
+// text is the caller's handle itself.
 #pragma once
 
 #include <vdwbai/types.h>
@@ -86,8 +87,7 @@ int32_t KrvBrix363xCalAdjust(uint32_t calHandle, double refInputValue, double ou
 /// Sets the 3640 module's channels up for a calibration at an excitation voltage and frequency.
 int32_t KrvBrix3640CalSetup(uint32_t calHandle, HostStringInput physicalChannelNames, double excitationVoltage,
                             double excitationFreq, HostStringHandle errorText);
-/// Adjusts the 3640 module's excitation at one point, from the input calibration source named, which is passed on
-/// with its blanks.
+/// Adjusts the 3640 module's excitation at one point, from the input calibration source named.
 int32_t KrvBrix3640CalAdjust(uint32_t calHandle, double refInputValue, double outputValue, HostStringInput inputCalSrc,
                              HostStringHandle errorText);
 /// Sets the 3526 module's channels up for a frequency calibration up to a limit.

@@ -1,6 +1,7 @@
 // The calibration procedures of FieldNode devices, inside an external-calibration session. Each names the routine
 // of one model by its calibration function. The adjustment points arrive in the caller's array, the handle itself;
-// the error text is the caller's handle itself.
+// the error text is the caller's handle itself. The three variables of the adjustment that reports its errors must be
+// there.
 #pragma once
 
 #include <vdwbai/types.h>
@@ -23,8 +24,7 @@ int32_t KrvFieldNodeGetAdjustmentPointsF64(uint32_t calHandle, tCalFunction calF
 int32_t KrvFieldNodeAdjustPhysicalChannels(uint32_t calHandle, tCalFunction calFunction,
                                            HostStringInput physicalChannelNames, double value,
                                            HostStringHandle errorText);
-/// Adjusts against a value, and writes the result with the gain and offset errors found before the adjustment. All
-/// three variables must be there.
+/// Adjusts against a value, and writes the result and the gain and offset errors found before the adjustment.
 int32_t KrvFieldNodeAdjustWithErrReport(uint32_t calHandle, tCalFunction calFunction, double value, double* resultValue,
                                         double* asFoundGainError, double* asFoundOffsetError,
                                         HostStringHandle errorText);

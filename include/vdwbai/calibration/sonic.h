@@ -35,8 +35,7 @@ int32_t KrvAdjust8160AOCal(uint32_t calHandle, HostStringInput physicalChannelNa
                            HostStringHandle errorText);
 /// Adjusts the timebase against a reference frequency.
 int32_t KrvAdjustSonicTimebaseCal(uint32_t calHandle, double referenceFrequency, HostStringHandle errorText);
-/// Adjusts the analog-output timebase by the frequency measured after its setup, and writes whether the
-/// calibration is complete into `calComplete` unless it is NULL.
+/// Adjusts the analog-output timebase by the frequency measured; `calComplete`, if given, says whether it is done.
 int32_t KrvAdjustSonicAOTimebaseCal(uint32_t calHandle, double measuredFrequency, HostBoolean* calComplete,
                                     HostStringHandle errorText);
 /// Adjusts the device timebase against a reference frequency.

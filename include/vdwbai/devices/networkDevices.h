@@ -1,5 +1,5 @@
 // Devices on the network, by address or host name. The framework's own filter, not trimming, cleans every text. The
-// error text is the caller's handle itself.
+// error text is the caller's handle itself. The variable for the name of an added device must be there.
 #pragma once
 
 #include <vdwbai/types.h>
@@ -7,8 +7,7 @@
 namespace nVDWBAI100 {
 extern "C" {
 
-/// Adds the device at that address under the name given, or one that the framework chooses, and writes the name
-/// under which it was added into the caller's variable, which must be there.
+/// Adds the device at that address and writes the name that it was added under into the caller's variable.
 int32_t KrvAddNetworkDevice(HostStringInput ipAddressOrHostname, HostBoolean attemptReservation,
                             HostStringInput deviceName, double timeout, HostStringHandle* deviceNameOut,
                             HostStringHandle errorText);

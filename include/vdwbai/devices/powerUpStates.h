@@ -5,6 +5,7 @@
 // The digital exports take the device, the lists and the error text as pointers to the caller's variables; the analog
 // ones take their texts and the error text as the handles themselves. A getter writes its lists only when it succeeds,
 // into arrays that must be there; a NULL variable for the names is a lack of memory, since no array can be made there.
+// A group of a device's voltage or current outputs that comes without its list reaches the framework empty.
 #pragma once
 
 #include <vdwbai/types.h>
@@ -57,8 +58,7 @@ int32_t KrvSetAnalogPowerUpStatesWithOutputType(HostStringInput targetMachine,
                                                 const HostStringArrayInput* commaDelimitedPhysChanArray,
                                                 const HostArrayInput<int32_t>* typesArray,
                                                 const HostArrayInput<double>* valuesArray, HostStringHandle errorText);
-/// Sets the power-up values of a device's voltage outputs and of its current outputs. A group without its list is
-/// given to the framework empty.
+/// Sets the power-up values of a device's voltage outputs and of its current outputs.
 int32_t KrvSetPowerUpStatesStaticAO(HostStringInput targetMachine, HostStringInput deviceID,
                                     const HostStringArrayInput* commaDelimitedVoltagePhysChanArray,
                                     const HostArrayInput<double>* voltagePowerUpStatesValue,

@@ -1,6 +1,7 @@
 // The sensor descriptions of physical channels, and channels made from them. A file path reaches the framework as the
-// caller's UTF-8 bytes with every blank, tab and line break filtered out; every other text is trimmed. The error text
-// is the caller's handle itself.
+// caller's UTF-8 bytes with every blank, tab and line break filtered out; every other text is trimmed, but for the two
+// channel texts of a channel made from a description. The error text is the caller's handle itself, and the
+// variables that a query writes into must be there.
 #pragma once
 
 #include <vdwbai/types.h>
@@ -25,8 +26,7 @@ int32_t KrvScanForHardwareTeds(HostStringInput first, HostStringInput second, Ho
 int32_t KrvClearTeds(HostStringInput physicalChannel, HostStringHandle errorText);
 /// The same for a channel named by two texts. Not traced.
 int32_t KrvClearRemoteTeds(HostStringInput first, HostStringInput second, HostStringHandle errorText);
-/// Whether the channel has a configured description, as the framework's 32-bit truth value, and the template that it
-/// uses. Both variables must be there.
+/// Writes whether the channel has a configured description, and the template that it uses.
 int32_t KrvIsTedsConfigured(HostStringInput hostname, HostStringInput physicalChannel, uint32_t* isTedsConfigured,
                             uint32_t* templateID, HostStringHandle errorText);
 /// Drops the changes to descriptions that were not saved. Not traced.
@@ -34,8 +34,7 @@ int32_t KrvRevertTedsChanges(HostStringInput text, HostStringHandle errorText);
 /// Keeps the channel's configured description.
 int32_t KrvSaveTeds(HostStringInput hostname, HostStringInput physicalChannel, HostStringHandle errorText);
 
-/// Adds analog inputs to the task that take their sensors from their descriptions, and writes the names of the new
-/// channels, even after a failure. Only the custom scale is trimmed; the two channel texts pass as they are.
+/// Adds analog inputs to the task whose sensors come from their descriptions, and writes the new channels' names.
 int32_t KrvCreateChannelAITeds140(const HostApplicationRef* application, HostRefnum task, HostStringInput channelNameIn,
                                   HostStringInput physicalChannelName, int32_t usageType, tChannelType channelType,
                                   tLineGrouping lineGroupingType, HostStringInput customScale,

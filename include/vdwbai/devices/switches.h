@@ -1,6 +1,6 @@
 // Switch devices: topologies, connections between switch channels, relays and their counts. Every text is trimmed,
 // and the error text is the caller's handle itself. A relay position is 10437 when the relay is open and 10438 when
-// it is closed.
+// it is closed. The variables that a query writes into must be there.
 #pragma once
 
 #include <vdwbai/types.h>
@@ -16,8 +16,7 @@ int32_t KrvSwitchConnect(HostStringInput switchChannel1, HostStringInput switchC
 /// Disconnects the two switch channels.
 int32_t KrvSwitchDisconnect(HostStringInput switchChannel1, HostStringInput switchChannel2, uint32_t waitForSettling,
                             HostStringHandle errorText);
-/// Writes the path between the two switch channels into `desiredPath` and whether it can be made into `pathStatus`,
-/// which must be there. The text that `desiredPath` held is only traced.
+/// Writes the path between the two switch channels into `desiredPath` and whether it can be made into `pathStatus`.
 int32_t KrvSwitchFindPath(HostStringInput switchChannel1, HostStringInput switchChannel2, HostStringHandle desiredPath,
                           int32_t* pathStatus, HostStringHandle errorText);
 /// Makes the connections of a list.

@@ -19,14 +19,12 @@ Text Target(HostStringInput targetMachine)
     return Trimmed("targetMachine", targetMachine);
 }
 
-/// Whether the framework function takes the values before the types, after the arguments that come first.
-template <class Function, class... First>
-constexpr bool kTakesValuesFirst =
-    std::is_invocable_v<Function&, First..., tVector<double>&, tVector<int32_t>&, tStatus2&>;
+/// The order in which a framework function takes the values and the output types of the channels.
+enum tOrder { kValuesFirst, kTypesFirst };
 
 /// Hands the framework the channels with their values and types in its own order. Without channels it is given
 /// none, nor values or types.
-template <class Function>
+template <tOrder kOrder, class Function>
 int32_t setWithOutputType(const char* traceName, HostStringHandle errorText, Function& function,
                           HostStringInput targetMachine, const HostStringArrayInput* channels,
                           const HostArrayInput<double>* valuesArray, const HostArrayInput<int32_t>* typesArray)
@@ -39,7 +37,7 @@ int32_t setWithOutputType(const char* traceName, HostStringHandle errorText, Fun
     const WithChannels types{hasChannels, Numbers("typesArray", typesArray)};
     call.traceInputs(target, names, values, types);
 
-    if constexpr (kTakesValuesFirst<Function, const tWideString&, const tVector<tWideString>&>) {
+    if constexpr (kOrder == kValuesFirst) {
         return callAndFinish(call, function, target, names, values, types);
     } else {
         return callAndFinish(call, function, target, names, types, values);
@@ -48,7 +46,7 @@ int32_t setWithOutputType(const char* traceName, HostStringHandle errorText, Fun
 
 /// Writes the channels of the text with their values and types: the names, the values, the types, each only while
 /// nothing has failed. They are traced in the framework's order.
-template <class Function>
+template <tOrder kOrder, class Function>
 int32_t getWithOutputType(const char* traceName, HostStringHandle errorText, Function& function,
                           HostStringInput targetMachine, HostStringInput physChanString,
                           HostStringArrayHandle* physChanNamesArrayOut, HostArrayHandle<double>* valuesArrayOut,
@@ -63,12 +61,10 @@ int32_t getWithOutputType(const char* traceName, HostStringHandle errorText, Fun
     auto values = NumbersOut("valuesArrayOut", valuesArrayOut);
     auto types = NumbersOut("typesArrayOut", typesArrayOut);
     using nRoad::AsOutput;
-    constexpr bool kValuesFirst =
-        kTakesValuesFirst<Function, const tWideString&, const tWideString&, tVector<tWideString>&>;
 
     tStatus2& status = call.status();
     if (!nRoad::isRefused(values, status) && !nRoad::isRefused(types, status)) {
-        if constexpr (kValuesFirst) {
+        if constexpr (kOrder == kValuesFirst) {
             callFramework(function, status, target, channels, names, values, types);
         } else {
             callFramework(function, status, target, channels, names, types, values);
@@ -77,7 +73,7 @@ int32_t getWithOutputType(const char* traceName, HostStringHandle errorText, Fun
         values.writeBack(status);
         types.writeBack(status);
     }
-    if constexpr (kValuesFirst) {
+    if constexpr (kOrder == kValuesFirst) {
         return call.finish(AsOutput<TextArrayOut>{names}, AsOutput<decltype(values)>{values},
                            AsOutput<decltype(types)>{types});
     } else {
@@ -94,8 +90,8 @@ int32_t KrvSetSubsetPowerUpStatesWithOutputTypeStaticAO(HostStringInput targetMa
                                                         const HostArrayInput<int32_t>* typesArray,
                                                         HostStringHandle errorText)
 {
-    return setWithOutputType(__func__, errorText, KAPISetSubsetPowerUpStatesWithOutputTypeStaticAO, targetMachine,
-                             commaDelimitedPhysChanArray, valuesArray, typesArray);
+    return setWithOutputType<kValuesFirst>(__func__, errorText, KAPISetSubsetPowerUpStatesWithOutputTypeStaticAO,
+                                           targetMachine, commaDelimitedPhysChanArray, valuesArray, typesArray);
 }
 
 int32_t KrvSetAnalogPowerUpStatesWithOutputType(HostStringInput targetMachine,
@@ -103,8 +99,8 @@ int32_t KrvSetAnalogPowerUpStatesWithOutputType(HostStringInput targetMachine,
                                                 const HostArrayInput<int32_t>* typesArray,
                                                 const HostArrayInput<double>* valuesArray, HostStringHandle errorText)
 {
-    return setWithOutputType(__func__, errorText, KAPISetAnalogPowerUpStatesWithOutputType, targetMachine,
-                             commaDelimitedPhysChanArray, valuesArray, typesArray);
+    return setWithOutputType<kTypesFirst>(__func__, errorText, KAPISetAnalogPowerUpStatesWithOutputType, targetMachine,
+                                          commaDelimitedPhysChanArray, valuesArray, typesArray);
 }
 
 int32_t KrvSetPowerUpStatesStaticAO(HostStringInput targetMachine, HostStringInput deviceID,
@@ -144,8 +140,9 @@ int32_t KrvGetSubsetPowerUpStatesWithOutputTypeStaticAO(HostStringInput targetMa
                                                         HostArrayHandle<int32_t>* typesArrayOut,
                                                         HostStringHandle errorText)
 {
-    return getWithOutputType(__func__, errorText, KAPIGetSubsetPowerUpStatesWithOutputTypeStaticAO, targetMachine,
-                             physChanString, physChanNamesArrayOut, valuesArrayOut, typesArrayOut);
+    return getWithOutputType<kValuesFirst>(__func__, errorText, KAPIGetSubsetPowerUpStatesWithOutputTypeStaticAO,
+                                           targetMachine, physChanString, physChanNamesArrayOut, valuesArrayOut,
+                                           typesArrayOut);
 }
 
 int32_t KrvGetAnalogPowerUpStatesWithOutputType(HostStringInput targetMachine, HostStringInput physChanString,
@@ -153,8 +150,8 @@ int32_t KrvGetAnalogPowerUpStatesWithOutputType(HostStringInput targetMachine, H
                                                 HostArrayHandle<int32_t>* typesArrayOut,
                                                 HostArrayHandle<double>* valuesArrayOut, HostStringHandle errorText)
 {
-    return getWithOutputType(__func__, errorText, KAPIGetAnalogPowerUpStatesWithOutputType, targetMachine,
-                             physChanString, physChanNamesArrayOut, valuesArrayOut, typesArrayOut);
+    return getWithOutputType<kTypesFirst>(__func__, errorText, KAPIGetAnalogPowerUpStatesWithOutputType, targetMachine,
+                                          physChanString, physChanNamesArrayOut, valuesArrayOut, typesArrayOut);
 }
 
 } // namespace nVDWBAI100
