@@ -432,6 +432,17 @@ TEST_F(DeviceMultiAccessors, NameTheDeviceWhoseChangeFailed)
     EXPECT_THAT(error.text(), Not(HasSubstr("Device:")));
     EXPECT_EQ(fieldsOf(dev1<double>(kMaximumRate)), "0 250000 250000");
     EXPECT_EQ(marks(), 1);
+
+    // A device whose attribute is of another class stops the set before it is tried, so no device is named.
+    OtherDevice<int32_t> wrongClass(kMaximumRate, 1);
+    addDevices(kMaximumRate, {&wrongClass, &third});
+    EXPECT_EQ(setDeviceMultiF64AP(task, "Dev1, Dev2, Dev3"_h.variable(), kMaximumRate, &rate, error.variable()),
+              -89000);
+    EXPECT_EQ(fieldsOf(dev1<double>(kMaximumRate)), "1 5 5");
+    EXPECT_EQ(fieldsOf(third), "0 1 1");
+    const std::vector<std::string> calls = korvo::journal().take();
+    EXPECT_THAT(calls, Not(Contains(StartsWith("getDeviceMultiAttributeErrorContext"))));
+    EXPECT_THAT(calls, Contains("setAttributeStateNotVerified()"));
 }
 
 TEST_F(DeviceMultiAccessors, ReachNoDeviceWhenTheirNamesCouldNotBeListed)

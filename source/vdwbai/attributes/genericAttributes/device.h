@@ -59,15 +59,24 @@ void getDeviceMultiAttribute(tTask& task, const tList<tWideString>& devices, tAt
     getAgreedValue<Attribute>({&attribute, 1}, id, kDeviceAgreement, value, status);
 }
 
-/// The device whose change failed is named in the error.
+/// The device whose change failed is named in the error. A device whose attribute is missing or of another class ends
+/// the change before it is tried, so it is not named.
 template <class Attribute>
 void setDeviceMultiAttribute(tTask& task, const tList<tWideString>& devices, tAttributeID id,
                              const typename Attribute::tValue* value, tStatus2& status)
 {
+    bool wasTried = false;
     changeEntries(
         task, findDeviceMultiAttributes(task, devices, id, status), tMarking::kOnceAfterAll, status,
-        [&](iAttribute* entry) { return setEntry<Attribute>(entry, *value, status); },
-        [&](uint32_t index) { addDeviceFailureContext(task, devices, id, index, status); });
+        [&](iAttribute* entry) {
+            wasTried = nVDORB100::classCast<Attribute>(entry) != nullptr;
+            return setEntry<Attribute>(entry, *value, status);
+        },
+        [&](uint32_t index) {
+            if (wasTried) {
+                addDeviceFailureContext(task, devices, id, index, status);
+            }
+        });
 }
 
 template <class Attribute>
