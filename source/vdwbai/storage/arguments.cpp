@@ -3,8 +3,6 @@
 #include "frame/language/tStatusWatcher.h"
 #include "frame/text/nParseUtilities.h"
 
-#include <bit>
-
 namespace nVDWBAI100 {
 
 void guidToHostString(const tSSGUID& guid, HostStringHandle handle, tStatus2& status)
@@ -45,11 +43,6 @@ tVector<tWideString> TextsIn::toFramework(tStatus2& status) const
     tVector<tWideString> texts;
     convertHostStringArrayToWideVectorWithStatus(handleIn(variable), texts, status);
     return texts;
-}
-
-tSSTimeAbsolute TimeIn::toFramework(tStatus2& status) const
-{
-    return requirePointer(pointer, status) ? std::bit_cast<tSSTimeAbsolute>(*pointer) : tSSTimeAbsolute{};
 }
 
 void GuidOut::writeBack(tStatus2& status) const

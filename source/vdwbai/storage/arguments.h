@@ -16,6 +16,7 @@
 #include "frame/outputs.h"
 #include "storage/tStorageSessionReaderAccessor.h"
 
+#include <bit>
 #include <optional>
 
 namespace nVDWBAI100 {
@@ -66,11 +67,16 @@ struct TextsIn {
     tVector<tWideString> toFramework(tStatus2& status) const;
 };
 
-/// A moment in the caller's variable.
+/// A moment in the caller's variable, which must be there.
 struct TimeIn {
     const HostTimeStamp* pointer;
+    tWhere where = tWhere::current();
 
-    tSSTimeAbsolute toFramework(tStatus2& status) const;
+    bool isMissing() const { return pointer == nullptr; }
+    tSSTimeAbsolute toFramework(tStatus2& /*status*/) const
+    {
+        return pointer ? std::bit_cast<tSSTimeAbsolute>(*pointer) : tSSTimeAbsolute{};
+    }
 };
 
 /// The reader of a second token, for a call that relates two sessions. It is had before the other arguments are
