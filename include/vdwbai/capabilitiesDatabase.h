@@ -38,24 +38,34 @@ int32_t KrvSDC_getSubClassGUIDsFromBaseClass(HostStringInput location, HostStrin
 
 // An attribute of a class, by its type.
 
+/// Reads an int32 attribute of the class.
 int32_t KrvSDC_getClassAttributeI32(HostStringInput location, HostStringInput classID, uint32_t attribute,
                                     int32_t* value, HostStringHandle errorText);
+/// Reads a uint32 attribute of the class.
 int32_t KrvSDC_getClassAttributeU32(HostStringInput location, HostStringInput classID, uint32_t attribute,
                                     uint32_t* value, HostStringHandle errorText);
+/// Reads a 32-bit boolean attribute of the class.
 int32_t KrvSDC_getClassAttributeBool(HostStringInput location, HostStringInput classID, uint32_t attribute,
                                      uint32_t* value, HostStringHandle errorText);
+/// Reads a double attribute of the class.
 int32_t KrvSDC_getClassAttributeF64(HostStringInput location, HostStringInput classID, uint32_t attribute,
                                     double* value, HostStringHandle errorText);
+/// Reads a text attribute of the class into `value`.
 int32_t KrvSDC_getClassAttributeString(HostStringInput location, HostStringInput classID, uint32_t attribute,
                                        HostStringHandle value, HostStringHandle errorText);
+/// Reads an attribute of the class that holds int32 numbers into the caller's array.
 int32_t KrvSDC_getClassAttribute1DI32(HostStringInput location, HostStringInput classID, uint32_t attribute,
                                       HostArrayHandle<int32_t>* values, HostStringHandle errorText);
+/// Reads an attribute of the class that holds uint32 numbers into the caller's array.
 int32_t KrvSDC_getClassAttribute1DU32(HostStringInput location, HostStringInput classID, uint32_t attribute,
                                       HostArrayHandle<uint32_t>* values, HostStringHandle errorText);
+/// Reads an attribute of the class that holds 32-bit booleans into an int32 array.
 int32_t KrvSDC_getClassAttribute1DBool(HostStringInput location, HostStringInput classID, uint32_t attribute,
                                        HostArrayHandle<int32_t>* values, HostStringHandle errorText);
+/// Reads an attribute of the class that holds doubles into the caller's array.
 int32_t KrvSDC_getClassAttribute1DF64(HostStringInput location, HostStringInput classID, uint32_t attribute,
                                       HostArrayHandle<double>* values, HostStringHandle errorText);
+/// Reads an attribute of the class that holds texts into a new array.
 int32_t KrvSDC_getClassAttribute1DString(HostStringInput location, HostStringInput classID, uint32_t attribute,
                                          HostStringArrayHandle* values, HostStringHandle errorText);
 

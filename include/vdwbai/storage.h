@@ -17,6 +17,7 @@ extern "C" {
 
 /// Opens a session on the store at `location` (empty for the default store) and writes its token.
 int32_t KrvStorage_getSession(HostStringInput location, uint32_t* session, HostStringHandle errorText);
+/// Ends the session and frees its token; its writers' tokens stay live.
 int32_t KrvStorage_releaseSession(uint32_t session, HostStringHandle errorText);
 /// Opens the session's one writer; writes 0xCCCCFFFF for its token when it cannot.
 int32_t KrvStorage_getSessionWriter(uint32_t session, uint32_t* writer, HostStringHandle errorText);
@@ -25,30 +26,43 @@ int32_t KrvStorage_releaseSessionWriter(uint32_t writer, HostStringHandle errorT
 
 // Reading an object's attributes, by type.
 
+/// Reads an int32 attribute of the object.
 int32_t KrvStorage_getAttributeI32(uint32_t token, HostStringInput object, uint32_t attribute, int32_t* value,
                                    HostStringHandle errorText);
+/// Reads a uint32 attribute of the object.
 int32_t KrvStorage_getAttributeU32(uint32_t token, HostStringInput object, uint32_t attribute, uint32_t* value,
                                    HostStringHandle errorText);
+/// Reads a double attribute of the object.
 int32_t KrvStorage_getAttributeF64(uint32_t token, HostStringInput object, uint32_t attribute, double* value,
                                    HostStringHandle errorText);
+/// Reads an int64 attribute of the object.
 int32_t KrvStorage_getAttributeI64(uint32_t token, HostStringInput object, uint32_t attribute, int64_t* value,
                                    HostStringHandle errorText);
+/// Reads a uint64 attribute of the object.
 int32_t KrvStorage_getAttributeU64(uint32_t token, HostStringInput object, uint32_t attribute, uint64_t* value,
                                    HostStringHandle errorText);
+/// Reads a text attribute of the object into `value`.
 int32_t KrvStorage_getAttributeString(uint32_t token, HostStringInput object, uint32_t attribute,
                                       HostStringHandle value, HostStringHandle errorText);
+/// Reads an attribute that holds int32 numbers into the caller's array.
 int32_t KrvStorage_getAttribute1DI32(uint32_t token, HostStringInput object, uint32_t attribute,
                                      HostArrayHandle<int32_t>* values, HostStringHandle errorText);
+/// Reads an attribute that holds uint32 numbers into the caller's array.
 int32_t KrvStorage_getAttribute1DU32(uint32_t token, HostStringInput object, uint32_t attribute,
                                      HostArrayHandle<uint32_t>* values, HostStringHandle errorText);
+/// Reads an attribute that holds doubles into the caller's array.
 int32_t KrvStorage_getAttribute1DF64(uint32_t token, HostStringInput object, uint32_t attribute,
                                      HostArrayHandle<double>* values, HostStringHandle errorText);
+/// Reads an attribute that holds int64 numbers into the caller's array.
 int32_t KrvStorage_getAttribute1DI64(uint32_t token, HostStringInput object, uint32_t attribute,
                                      HostArrayHandle<int64_t>* values, HostStringHandle errorText);
+/// Reads an attribute that holds uint64 numbers into the caller's array.
 int32_t KrvStorage_getAttribute1DU64(uint32_t token, HostStringInput object, uint32_t attribute,
                                      HostArrayHandle<uint64_t>* values, HostStringHandle errorText);
+/// Reads an attribute that holds texts into a new array in the caller's variable.
 int32_t KrvStorage_getAttribute1DString(uint32_t token, HostStringInput object, uint32_t attribute,
                                         HostStringArrayHandle* values, HostStringHandle errorText);
+/// Reads an attribute that holds a moment into the caller's 16 bytes.
 int32_t KrvStorage_getAttributeTime(uint32_t token, HostStringInput object, uint32_t attribute, HostTimeStamp* value,
                                     HostStringHandle errorText);
 
@@ -75,6 +89,7 @@ int32_t KrvStorage_getSupportedClasses(uint32_t token, HostArrayHandle<int32_t>*
 /// The object of a storage class that has the name.
 int32_t KrvStorage_getGUIDFromName(uint32_t token, uint32_t storageClass, HostStringInput name, HostStringHandle object,
                                    HostStringHandle errorText);
+/// The object's name.
 int32_t KrvStorage_getNameFromGUID(uint32_t token, HostStringInput object, HostStringHandle name,
                                    HostStringHandle errorText);
 /// The object's storage class.
@@ -92,10 +107,13 @@ int32_t KrvStorage_getLastChangeNumber(uint32_t token, uint64_t* changeNumber, H
 // The state of an object. A state query writes into `reason` the text of what is wrong with the object, if anything;
 // that is never the call's own failure.
 
+/// Whether the object is simulated rather than real hardware.
 int32_t KrvStorage_isObjectSimulated(uint32_t token, HostStringInput object, uint32_t* isSimulated,
                                      HostStringHandle errorText);
+/// Whether the object is in a state that the store cannot keep.
 int32_t KrvStorage_isObjectInIllegalState(uint32_t token, HostStringInput object, uint32_t* isIllegal,
                                           HostStringHandle reason, HostStringHandle errorText);
+/// Whether the object's configuration is not valid.
 int32_t KrvStorage_isObjectInInvalidState(uint32_t token, HostStringInput object, uint32_t* isInvalid,
                                           HostStringHandle reason, HostStringHandle errorText);
 
@@ -112,6 +130,7 @@ int32_t KrvStorage_getUniqueNameInDestination(uint32_t token, uint32_t storageCl
 int32_t KrvStorage_getMatchingObjectsInDestination(uint32_t token, HostStringInput object, uint32_t context,
                                                    uint32_t destination, HostStringArrayHandle* matches,
                                                    HostStringHandle defaultMatch, HostStringHandle errorText);
+/// Whether the object could be simulated in the destination.
 int32_t KrvStorage_isSimulatableInDestination(uint32_t token, HostStringInput object, uint32_t destination,
                                               uint32_t* isSimulatable, HostStringHandle errorText);
 /// Whether another object of the destination has the object's name; `conflicting` receives it only when one does.
@@ -131,25 +150,34 @@ int32_t KrvStorage_autoSelectSimulationFlags(uint32_t writer, HostStringHandle e
 /// Sets an attribute of the object to `value`, of the type that the name says.
 int32_t KrvStorage_setAttributeI32(uint32_t writer, HostStringInput object, uint32_t attribute, int32_t value,
                                    HostStringHandle errorText);
+/// Sets a uint32 attribute of the object.
 int32_t KrvStorage_setAttributeU32(uint32_t writer, HostStringInput object, uint32_t attribute, uint32_t value,
                                    HostStringHandle errorText);
+/// Sets a double attribute of the object.
 int32_t KrvStorage_setAttributeF64(uint32_t writer, HostStringInput object, uint32_t attribute, double value,
                                    HostStringHandle errorText);
+/// Sets an int64 attribute of the object.
 int32_t KrvStorage_setAttributeI64(uint32_t writer, HostStringInput object, uint32_t attribute, int64_t value,
                                    HostStringHandle errorText);
+/// Sets a uint64 attribute of the object.
 int32_t KrvStorage_setAttributeU64(uint32_t writer, HostStringInput object, uint32_t attribute, uint64_t value,
                                    HostStringHandle errorText);
+/// Sets a text attribute of the object.
 int32_t KrvStorage_setAttributeString(uint32_t writer, HostStringInput object, uint32_t attribute,
                                       HostStringInput value, HostStringHandle errorText);
 /// Sets an attribute to the numbers of the array that `*values` holds.
 int32_t KrvStorage_setAttribute1DI32(uint32_t writer, HostStringInput object, uint32_t attribute,
                                      const HostArrayInput<int32_t>* values, HostStringHandle errorText);
+/// The same for uint32 numbers.
 int32_t KrvStorage_setAttribute1DU32(uint32_t writer, HostStringInput object, uint32_t attribute,
                                      const HostArrayInput<uint32_t>* values, HostStringHandle errorText);
+/// The same for doubles.
 int32_t KrvStorage_setAttribute1DF64(uint32_t writer, HostStringInput object, uint32_t attribute,
                                      const HostArrayInput<double>* values, HostStringHandle errorText);
+/// The same for int64 numbers.
 int32_t KrvStorage_setAttribute1DI64(uint32_t writer, HostStringInput object, uint32_t attribute,
                                      const HostArrayInput<int64_t>* values, HostStringHandle errorText);
+/// The same for uint64 numbers.
 int32_t KrvStorage_setAttribute1DU64(uint32_t writer, HostStringInput object, uint32_t attribute,
                                      const HostArrayInput<uint64_t>* values, HostStringHandle errorText);
 /// Sets an attribute to the texts of the array that `*values` holds.

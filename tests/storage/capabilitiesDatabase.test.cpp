@@ -249,6 +249,10 @@ TEST_F(CapabilitiesDatabase, RefuseANullOutputBeforeAskingAndAListThatCannotBeMa
     EXPECT_EQ(KrvSDC_getClassAttribute1DI32(nullptr, k9100, db::kI32sAttribute, nullptr, nullptr), -200604);
     EXPECT_EQ(KrvSDC_getClassAttribute1DBool(nullptr, k9100, db::kBoolsAttribute, nullptr, nullptr), -200604);
     EXPECT_THAT(asked(), IsEmpty()) << "nothing is asked";
+    // The refusal names the export's own file.
+    HostText error;
+    EXPECT_EQ(KrvSDC_getClassAttribute1DU32(nullptr, k9100, db::kU32sAttribute, nullptr, error), -200604);
+    EXPECT_THAT(error.text(), HasSubstr("wbSDCAccessor"));
     EXPECT_EQ(text.text(), "");
 
     EXPECT_EQ(KrvSDC_getSubClassGUIDsFromBaseClass(nullptr, HostText(db::kPlugInBase), nullptr, nullptr), -50352);

@@ -506,6 +506,12 @@ TEST_F(StorageReader, AnswerWhatTheCallerLeftOutOrEmpty)
     EXPECT_EQ(KrvStorage_isNameInUseInDestination(session, object, destination, nullptr, conflicting, nullptr),
               -200604);
     EXPECT_THAT(frameworkCalls(), Each(AnyOf("beginReadOperation()", "endReadOperation()")));
+    // The refusal names the export's own file.
+    HostText error;
+    EXPECT_EQ(KrvStorage_getAttributeI32(session, object, 0x10, nullptr, error), -200604);
+    EXPECT_THAT(error.text(), HasSubstr("wbgenericStorageReader"));
+    EXPECT_EQ(KrvStorage_getAttributeTime(session, object, 0x1C, nullptr, error), -200604);
+    EXPECT_THAT(error.text(), HasSubstr("wbgenericStorageReader"));
     EXPECT_EQ(KrvStorage_getChildrenGUIDs(session, object, nullptr, nullptr), -50352);
     EXPECT_EQ(KrvStorage_getObjectNamesForClass(session, kDevice, nullptr, nullptr), -50352);
 }

@@ -192,7 +192,7 @@ TEST_F(StorageWriter, TakeMissingArraysAndTextsAsEmptyAndRequireTheTime)
     HostText error;
     EXPECT_EQ(KrvStorage_setAttributeTime(writer, object, kAttribute, nullptr, error), -200604);
     EXPECT_THAT(korvo::journal().take("set"), IsEmpty());
-    EXPECT_THAT(error.text(), HasSubstr("-200604"));
+    EXPECT_THAT(error.text(), AllOf(HasSubstr("-200604"), HasSubstr("wbgenericStorageWriter")));
 }
 
 TEST_F(StorageWriter, ShowEditsToTheWriterAtOncePublishThemBySavingAndLoseThemUnsaved)

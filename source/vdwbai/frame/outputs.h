@@ -11,6 +11,8 @@
 #include "frame/arguments.h"
 #include "frame/host/nWBConvert/strings.h"
 
+#include <bit>
+
 namespace nVDWBAI100 {
 
 /// The caller's variable, for a framework function that takes it by reference or by pointer.
@@ -111,11 +113,12 @@ struct ArrayOut {
 template <class T>
 ArrayOut(const char*, HostArrayHandle<T>) -> ArrayOut<T>;
 
-/// The same for an array that arrived as the caller's variable, which must be there. The array is resized in place.
-template <class T>
+/// The same for an array that arrived as the caller's variable, which must be there. The array is resized in place,
+/// its elements of HostElement, to which the framework's are converted.
+template <class T, class HostElement = T>
 struct ArrayVariableOut {
     const char* name;
-    HostArrayHandle<T>* variable;
+    HostArrayHandle<HostElement>* variable;
     tWhere where = tWhere::current();
     tVector<T> values{};
     tArrayTracing tracing = {};
@@ -131,11 +134,33 @@ struct ArrayVariableOut {
     }
     void traceOutput(tCallTrace& trace) const
     {
-        Array<T, 1>{name, handleIn(variable), peekArrayTypeCodeOf<T>(), tracing}.trace(trace);
+        Array<HostElement, 1>{name, handleIn(variable), peekArrayTypeCodeOf<HostElement>(), tracing}.trace(trace);
     }
 };
 template <class T>
 ArrayVariableOut(const char*, HostArrayHandle<T>*) -> ArrayVariableOut<T>;
+
+/// A moment that the framework writes into a variable of its own, which starts at 0. The caller's 16 bytes receive
+/// its bytes unchanged whatever the status; with kOptional a NULL pointer only drops it. Traced under the name with
+/// ".t1" to ".t4" appended.
+struct TimeOut {
+    const char* name;
+    HostTimeStamp* pointer;
+    tNeed need = kRequired;
+    tWhere where = tWhere::current();
+    tSSTimeAbsolute moment{};
+
+    void trace(tCallTrace& /*trace*/) const {}
+    bool isMissing() const { return pointer == nullptr && need == kRequired; }
+    tPlace<tSSTimeAbsolute> toFramework(tStatus2& /*status*/) { return {&moment}; }
+    void writeBack(tStatus2& /*status*/) const
+    {
+        if (pointer) {
+            *pointer = std::bit_cast<HostTimeStamp>(moment);
+        }
+    }
+    void traceOutput(tCallTrace& trace) const { TimeStamp{name, pointer}.trace(trace); }
+};
 
 /// Texts that the framework puts into a vector, as a new array in the caller's variable, only while the status holds
 /// no error. A NULL variable is -50352 then, since no array can be made there.

@@ -3,8 +3,6 @@
 #include "frame/language/tStatusWatcher.h"
 #include "frame/text/nParseUtilities.h"
 
-#include <bit>
-
 namespace nVDWBAI100 {
 
 void guidToHostString(const tSSGUID& guid, HostStringHandle handle, tStatus2& status)
@@ -47,31 +45,6 @@ tVector<tWideString> TextsIn::toFramework(tStatus2& status) const
     return texts;
 }
 
-tSSTimeAbsolute TimeIn::toFramework(tStatus2& status) const
-{
-    return requirePointer(pointer, status) ? std::bit_cast<tSSTimeAbsolute>(*pointer) : tSSTimeAbsolute{};
-}
-
-tSSTimeAbsolute& TimeOut::toFramework(tStatus2& status)
-{
-    requirePointer(pointer, status);
-    return value;
-}
-
-void TimeOut::writeBack(tStatus2& /*status*/) const
-{
-    if (pointer) {
-        *pointer = std::bit_cast<HostTimeStamp>(value);
-    }
-}
-
-void TextOut::writeBack(tStatus2& status) const
-{
-    if (status.isNotFatal()) {
-        tStringOutput(handle).write(value, status);
-    }
-}
-
 void GuidOut::writeBack(tStatus2& status) const
 {
     if (status.isNotFatal() && (!unlessZero || *unlessZero != 0)) {
@@ -97,13 +70,6 @@ void GuidsOut::writeBack(tStatus2& status) const
         }
     }
     convertStringVectorToHostStringArray(texts, variable, tStatusScope(status));
-}
-
-void TextsOut::writeBack(tStatus2& status) const
-{
-    if (status.isNotFatal()) {
-        convertWideVectorToHostStringArray(values, variable, tStatusScope(status));
-    }
 }
 
 void Reason::afterAccess()

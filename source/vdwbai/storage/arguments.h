@@ -13,8 +13,10 @@
 
 #include "frame/host/nWBConvert/arrays.h"
 #include "frame/host/nWBConvert/strings.h"
+#include "frame/outputs.h"
 #include "storage/tStorageSessionReaderAccessor.h"
 
+#include <bit>
 #include <optional>
 
 namespace nVDWBAI100 {
@@ -65,11 +67,16 @@ struct TextsIn {
     tVector<tWideString> toFramework(tStatus2& status) const;
 };
 
-/// A moment in the caller's variable.
+/// A moment in the caller's variable, which must be there.
 struct TimeIn {
     const HostTimeStamp* pointer;
+    tWhere where = tWhere::current();
 
-    tSSTimeAbsolute toFramework(tStatus2& status) const;
+    bool isMissing() const { return pointer == nullptr; }
+    tSSTimeAbsolute toFramework(tStatus2& /*status*/) const
+    {
+        return pointer ? std::bit_cast<tSSTimeAbsolute>(*pointer) : tSSTimeAbsolute{};
+    }
 };
 
 /// The reader of a second token, for a call that relates two sessions. It is had before the other arguments are
@@ -96,46 +103,25 @@ private:
 };
 
 // Outputs that the framework fills. A scalar reaches the caller whenever the call was made, whatever its status; a
-// text, list or array only while the status holds no error.
+// text, list or array only while the status holds no error. Those that the frame's outputs (`frame/outputs.h`) serve
+// are theirs: a number that the framework writes into the caller's variable is `Out`, a moment `TimeOut`, a text
+// `TextHandleOut`, texts `TextArrayOut` and numbers `ArrayVariableOut`, all without a name, since nothing here is
+// traced. An output that the call needs and cannot have refuses it with -200604 before anything is converted.
 
-/// A number that the framework writes into a variable of its own.
+/// A number that the framework writes into a variable of its own, which starts at 0 and reaches the caller's, which
+/// must be there, whatever the status.
 template <class T>
 struct Filled {
     T* pointer;
+    tWhere where = tWhere::current();
     T value{};
 
-    T& toFramework(tStatus2& status)
-    {
-        requirePointer(pointer, status);
-        return value;
-    }
-    void writeBack(tStatus2& /*status*/) const
-    {
-        if (pointer) {
-            *pointer = value;
-        }
-    }
+    bool isMissing() const { return pointer == nullptr; }
+    T& toFramework(tStatus2& /*status*/) { return value; }
+    void writeBack(tStatus2& /*status*/) const { *pointer = value; }
 };
 template <class T>
 Filled(T*) -> Filled<T>;
-
-/// A moment, copied into the caller's 16 bytes.
-struct TimeOut {
-    HostTimeStamp* pointer;
-    tSSTimeAbsolute value{};
-
-    tSSTimeAbsolute& toFramework(tStatus2& status);
-    void writeBack(tStatus2& status) const;
-};
-
-/// A text written into the caller's handle itself.
-struct TextOut {
-    HostStringHandle handle;
-    tWideString value{};
-
-    tWideString& toFramework(tStatus2& /*status*/) { return value; }
-    void writeBack(tStatus2& status) const;
-};
 
 /// A GUID written as its text into the caller's handle itself; with `unlessZero`, only when that is not 0 by then.
 struct GuidOut {
@@ -157,34 +143,6 @@ struct GuidsOut {
     void writeBack(tStatus2& status) const;
 };
 
-/// Texts, as a new array in the caller's variable.
-struct TextsOut {
-    HostStringArrayHandle* variable;
-    tVector<tWideString> values{};
-
-    tVector<tWideString>& toFramework(tStatus2& /*status*/) { return values; }
-    void writeBack(tStatus2& status) const;
-};
-
-/// Numbers, as the caller's array resized to hold them as HostElement.
-template <class T, class HostElement = T>
-struct NumbersOut {
-    HostArrayHandle<HostElement>* variable;
-    tVector<T> values{};
-
-    tVector<T>& toFramework(tStatus2& status)
-    {
-        requirePointer(variable, status);
-        return values;
-    }
-    void writeBack(tStatus2& status) const
-    {
-        if (status.isNotFatal()) {
-            convertVectorToHostArray(values, variable, tStatusScope(status));
-        }
-    }
-};
-
 /// What the framework finds wrong with an object. Its text goes to the caller's handle when it is an error; it never
 /// becomes the call's status.
 struct Reason {
@@ -197,12 +155,13 @@ struct Reason {
 
 // Where what the framework returns goes. It is given first, before the function.
 
-/// A number, into the caller's variable.
+/// A number, into the caller's variable, which must be there.
 template <class T>
 struct Answer {
     T* pointer;
+    tWhere where = tWhere::current();
 
-    void check(tStatus2& status) const { requirePointer(pointer, status); }
+    bool isMissing() const { return pointer == nullptr; }
     void receive(T value, tStatus2& /*status*/) const
     {
         if (pointer) {
@@ -224,7 +183,6 @@ Answer(T*) -> Answer<T>;
 struct NewGuid {
     HostStringHandle handle;
 
-    void check(tStatus2& /*status*/) const {}
     void receive(const tSSGUID& guid, tStatus2& status) const
     {
         if (status.isNotFatal()) {

@@ -27,17 +27,6 @@ private:
     nVDMS100::tURL _url;
 };
 
-/// A value that the framework writes straight into the caller's variable, or leaves as it was.
-template <class T>
-struct Written {
-    T* pointer;
-    T spare{};
-
-    T& toFramework(tStatus2& status) { return requirePointer(pointer, status) ? *pointer : spare; }
-};
-template <class T>
-Written(T*) -> Written<T>;
-
 /// For a question about one class: its ID is parsed before the location is converted, and goes to the operation
 /// right after the URL.
 template <class Result, class Function, class... Arguments>

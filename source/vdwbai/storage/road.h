@@ -18,9 +18,7 @@
 namespace nVDWBAI100 {
 
 /// For a function that returns nothing.
-struct NoAnswer {
-    void check(tStatus2& /*status*/) const {}
-};
+struct NoAnswer {};
 
 namespace nStorageRoad {
 
@@ -52,7 +50,7 @@ bool obtained(const Argument& argument)
 }
 
 template <class Argument>
-void writeBack(const Argument& argument, tStatus2& status)
+void writeBack(Argument& argument, tStatus2& status)
 {
     if constexpr (requires { argument.writeBack(status); }) {
         argument.writeBack(status);
@@ -76,14 +74,17 @@ void afterAccess(Argument& argument)
 }
 
 /// Converts from left to right and calls `function` with `target` first and the status last. It is called even when a
-/// conversion has failed, and relied on to do nothing then; not at all when a second reader could not be had.
+/// conversion has failed, and relied on to do nothing then; not at all when an output that it needs is missing or a
+/// second reader could not be had.
 template <class Result, class Function, class Target, class... Arguments>
 void call(tStatus2& status, const Result& result, Function function, Target& target, Arguments&... arguments)
 {
+    if (nRoad::isRefused(result, status) || (nRoad::isRefused(arguments, status) || ...)) {
+        return;
+    }
     (access(arguments, status), ...);
     // Only braces fix the order in which the conversions run.
     std::tuple<decltype(toFramework(arguments, status))...> values{toFramework(arguments, status)...};
-    result.check(status);
     if (!(obtained(arguments) && ...)) {
         return;
     }

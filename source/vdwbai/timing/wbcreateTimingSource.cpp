@@ -450,15 +450,15 @@ int32_t KrvCreateTimingSourceDigitalEdgeUsingCounter(const HostApplicationRef* a
     // One edge is a sample of a counter of edges; more are counted out by a pulse of that many ticks each way.
     const auto build = [&](tTask& task, tStatus2& status) {
         tList<tWideString> created;
+        const tWideString counterText = counterName.toFramework(status);
         if (edgeCount < 2) {
-            KAPICreateCICountEdgesChan(&task, counterName.toFramework(status), {}, kRisingEdge, 0,
-                                       tCountDirection{10128}, created, status);
+            KAPICreateCICountEdgesChan(&task, counterText, {}, kRisingEdge, 0, tCountDirection{10128}, created, status);
             KAPICfgSampClkTiming(&task, sourceName.toFramework(status), 1000.0, edge,
                                  tAcquisitionType::kHardwareTimedSinglePoint, kSamplesPerChannel, status);
             return kSampleClockSignal;
         }
-        KAPICreateCOPulseChanTicks(&task, counterName.toFramework(status), {}, sourceName.toFramework(status), kIdleLow,
-                                   edgeCount + 1, edgeCount, edgeCount, created, status);
+        KAPICreateCOPulseChanTicks(&task, counterText, {}, sourceName.toFramework(status), kIdleLow, edgeCount + 1,
+                                   edgeCount, edgeCount, created, status);
         clearPulseTerminal(task, status);
         KAPICfgImplicitTiming(&task, kContinuous, kSamplesPerChannel, status);
         setChannelAttributeI32(task, tConstCache::emptyListW, kPulseTicksActiveEdgeAttribute,
@@ -486,8 +486,10 @@ int32_t KrvCreateTimingSourceDigitalChangeDetection(const HostApplicationRef* ap
         const bool hasRising = !hostStringData(risingEdgeLines).empty();
         KAPICreateDIPortChan(&task, Text{"", hasRising ? risingEdgeLines : fallingEdgeLines}.toFramework(status), {},
                              created, status);
-        KAPICfgChangeDetectionTiming(&task, rising.toFramework(status), falling.toFramework(status), kContinuous,
-                                     kSamplesPerChannel, status);
+        // In the order of the parameters, which the order of the arguments would not fix.
+        const tVector<tWideString> fallingList = falling.toFramework(status);
+        const tVector<tWideString> risingList = rising.toFramework(status);
+        KAPICfgChangeDetectionTiming(&task, risingList, fallingList, kContinuous, kSamplesPerChannel, status);
         return kChangeDetectionSignal;
     };
     return createWithTask({__func__, application, refnum, timingSourceName, timingSourceOut, errorText}, build,

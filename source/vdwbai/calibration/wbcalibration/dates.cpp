@@ -6,8 +6,6 @@
 
 #include <vdwbai/calibration/dates.h>
 
-#include <bit>
-
 namespace nVDWBAI100 {
 namespace {
 
@@ -19,23 +17,6 @@ struct SessionDevice {
 
     void trace(tCallTrace& trace) const { Text{"activeDevice", name ? *name : nullptr}.trace(trace); }
     tWideString toFramework(tStatus2& status) const { return decoratedObjectName(session, name, status, kLookup); }
-};
-
-/// The moment that the framework writes into a variable of its own, which starts at 0. The caller's time stamp, if
-/// there is one, receives its bytes unchanged whatever the status.
-struct MomentOut {
-    HostTimeStamp* pointer;
-    tSSTimeAbsolute moment{};
-
-    void trace(tCallTrace& /*trace*/) const {}
-    tSSTimeAbsolute* toFramework(tStatus2& /*status*/) { return &moment; }
-    void writeBack(tStatus2& /*status*/) const
-    {
-        if (pointer) {
-            *pointer = std::bit_cast<HostTimeStamp>(moment);
-        }
-    }
-    void traceOutput(tCallTrace& trace) const { TimeStamp{"absoluteTime", pointer}.trace(trace); }
 };
 
 /// The number in the caller's variable, which must be there: it is traced and passed.
@@ -62,7 +43,7 @@ int32_t getDate(const char* traceName, tCalibrationDate& function, tConfigSessio
     tEntryCall call(traceName, errorText, kCallerTextEntry);
     call.traceInputs(device, Value{"uniqueID", uniqueID, PeekTypeCode::kReadAttributeID},
                      Value{"dateValue", dateValue});
-    return callAndFinish(call, function, device, MomentOut{dateValue});
+    return callAndFinish(call, function, device, TimeOut{"absoluteTime", dateValue, kOptional});
 }
 
 int32_t setTemperature(const char* traceName, void (&function)(uint32_t, double, tStatus2&), uint32_t calHandle,

@@ -32,7 +32,7 @@ int32_t KrvStorage_getVaneModuleTypes(uint32_t token, uint32_t connectorType, Ho
                                       HostStringHandle errorText)
 {
     return readStorage(token, errorText, NoAnswer{}, getSupportedVaneModules, tVaneConnectorType{connectorType},
-                       TextsOut{moduleTypes, {}});
+                       TextArrayOut{nullptr, moduleTypes});
 }
 
 int32_t KrvStorage_addVaneModule(uint32_t writer, HostStringInput object, HostStringInput moduleType, uint32_t number,

@@ -8,7 +8,7 @@ namespace {
 using nVDMS100::tCapabilitiesAccessor;
 
 /// The framework's 32-bit booleans, unchanged, as int32 elements.
-using BooleansAsI32 = NumbersOut<uint32_t, int32_t>;
+using BooleansAsI32 = ArrayVariableOut<uint32_t, int32_t>;
 
 // The framework's operation for a class attribute of each value type, and how its value reaches the caller.
 #define CLASS_ATTRIBUTE_TYPE(Name, Output)                                                                             \
@@ -17,25 +17,36 @@ using BooleansAsI32 = NumbersOut<uint32_t, int32_t>;
         using tOutput = Output;                                                                                        \
     };
 
-CLASS_ATTRIBUTE_TYPE(I32, Written<int32_t>)
-CLASS_ATTRIBUTE_TYPE(U32, Written<uint32_t>)
-CLASS_ATTRIBUTE_TYPE(Bool, Written<uint32_t>)
-CLASS_ATTRIBUTE_TYPE(F64, Written<double>)
-CLASS_ATTRIBUTE_TYPE(String, TextOut)
-CLASS_ATTRIBUTE_TYPE(I32Vtr, NumbersOut<int32_t>)
-CLASS_ATTRIBUTE_TYPE(U32Vtr, NumbersOut<uint32_t>)
+CLASS_ATTRIBUTE_TYPE(I32, Out<int32_t>)
+CLASS_ATTRIBUTE_TYPE(U32, Out<uint32_t>)
+CLASS_ATTRIBUTE_TYPE(Bool, Out<uint32_t>)
+CLASS_ATTRIBUTE_TYPE(F64, Out<double>)
+CLASS_ATTRIBUTE_TYPE(String, TextHandleOut)
+CLASS_ATTRIBUTE_TYPE(I32Vtr, ArrayVariableOut<int32_t>)
+CLASS_ATTRIBUTE_TYPE(U32Vtr, ArrayVariableOut<uint32_t>)
 CLASS_ATTRIBUTE_TYPE(BoolVtr, BooleansAsI32)
-CLASS_ATTRIBUTE_TYPE(F64Vtr, NumbersOut<double>)
-CLASS_ATTRIBUTE_TYPE(StringVtr, TextsOut)
+CLASS_ATTRIBUTE_TYPE(F64Vtr, ArrayVariableOut<double>)
+CLASS_ATTRIBUTE_TYPE(StringVtr, TextArrayOut)
 
 #undef CLASS_ATTRIBUTE_TYPE
+
+/// The output for the caller's variable or handle, which a text output takes as its own.
+template <class Output, class Caller>
+Output outputFor(Caller caller)
+{
+    if constexpr (std::is_same_v<Output, TextHandleOut>) {
+        return {nullptr, tStringOutput(caller)};
+    } else {
+        return {nullptr, caller};
+    }
+}
 
 template <class Type, class Output>
 int32_t getClassAttribute(HostStringInput location, HostStringInput classID, uint32_t attribute, Output output,
                           HostStringHandle errorText)
 {
     return readClassCapabilities(location, GuidText{classID}, errorText, NoAnswer{}, Type::get, tAttributeID{attribute},
-                                 typename Type::tOutput{output});
+                                 outputFor<typename Type::tOutput>(output));
 }
 
 } // namespace

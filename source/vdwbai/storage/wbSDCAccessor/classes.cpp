@@ -27,7 +27,8 @@ int32_t KrvSDC_getProductDisplayNamesFromClassID(HostStringInput location, HostS
                                                  HostStringArrayHandle* classIDs, HostStringHandle errorText)
 {
     return readLocation(location, errorText, NoAnswer{}, &tCapabilitiesAccessor::getProductDisplayNamesFromClassGUID,
-                        GuidText{classID}, TextsOut{firstNames}, TextsOut{secondNames}, GuidsOut{classIDs});
+                        GuidText{classID}, TextArrayOut{nullptr, firstNames}, TextArrayOut{nullptr, secondNames},
+                        GuidsOut{classIDs});
 }
 
 int32_t KrvSDC_getPluginDevicesSupportingSimulation(HostStringInput location, HostStringArrayHandle* firstNames,
@@ -35,7 +36,7 @@ int32_t KrvSDC_getPluginDevicesSupportingSimulation(HostStringInput location, Ho
                                                     HostStringHandle errorText)
 {
     return readLocation(location, errorText, NoAnswer{}, &tCapabilitiesAccessor::getPluginDevicesThatSupportSimulation,
-                        TextsOut{firstNames}, TextsOut{secondNames}, GuidsOut{classIDs});
+                        TextArrayOut{nullptr, firstNames}, TextArrayOut{nullptr, secondNames}, GuidsOut{classIDs});
 }
 
 int32_t KrvSDC_getSubClassGUIDsFromBaseClass(HostStringInput location, HostStringInput baseClassID,

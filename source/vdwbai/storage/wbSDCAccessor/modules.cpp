@@ -69,14 +69,14 @@ int32_t KrvSDC_getmRackModulesSupportingSimulation(HostStringInput location, Hos
 
     tModules modules;
     findModules(store, chassis, modules, status);
-    TextsOut sorted{sortedNames};
+    TextArrayOut sorted{nullptr, sortedNames};
     require(sorted.values.assign(modules.names) && !sorted.values.allocationFailed(), kErrorMemoryFull, status);
     std::ranges::stable_sort(sorted.values, [](const tWideString& first, const tWideString& second) {
         return compareCaseInsensitive(first.view(), second.view()) < 0;
     });
 
     sorted.writeBack(status);
-    TextsOut{names, std::move(modules.names)}.writeBack(status);
+    TextArrayOut{nullptr, names, tEntryName::kCut, std::move(modules.names)}.writeBack(status);
     GuidsOut{classIDs, tWhere::current(), std::move(modules.classIDs)}.writeBack(status);
     return call.finish();
 }

@@ -41,7 +41,7 @@ int32_t KrvStorage_getDeviceResources(uint32_t token, HostStringInput device, in
 {
     // How many there are is the length of the list.
     return readStorage(token, errorText, NoAnswer{}, nStorageSessionDevice::getDeviceResources, GuidText{device}, kind,
-                       NumbersOut<uint32_t>{resources, {}});
+                       ArrayVariableOut<uint32_t>{nullptr, resources});
 }
 
 int32_t KrvStorage_waitForDeviceToLoad(HostStringInput location, HostStringInput device, uint32_t number,

@@ -16,6 +16,10 @@ template <class Output>
 struct tValueOf {
     using type = std::remove_reference_t<decltype(std::declval<Output&>().toFramework(std::declval<tStatus2&>()))>;
 };
+template <>
+struct tValueOf<TimeOut> {
+    using type = tSSTimeAbsolute;
+};
 template <class T>
 struct tValueOf<Answer<T>> {
     using type = T;
@@ -69,49 +73,49 @@ int32_t KrvStorage_getAttributeU64(uint32_t token, HostStringInput object, uint3
 int32_t KrvStorage_getAttributeString(uint32_t token, HostStringInput object, uint32_t attribute,
                                       HostStringHandle value, HostStringHandle errorText)
 {
-    return getAttribute(token, object, attribute, TextOut{value}, errorText);
+    return getAttribute(token, object, attribute, TextHandleOut{nullptr, tStringOutput(value)}, errorText);
 }
 
 int32_t KrvStorage_getAttribute1DI32(uint32_t token, HostStringInput object, uint32_t attribute,
                                      HostArrayHandle<int32_t>* values, HostStringHandle errorText)
 {
-    return getAttribute(token, object, attribute, NumbersOut<int32_t>{values}, errorText);
+    return getAttribute(token, object, attribute, ArrayVariableOut<int32_t>{nullptr, values}, errorText);
 }
 
 int32_t KrvStorage_getAttribute1DU32(uint32_t token, HostStringInput object, uint32_t attribute,
                                      HostArrayHandle<uint32_t>* values, HostStringHandle errorText)
 {
-    return getAttribute(token, object, attribute, NumbersOut<uint32_t>{values}, errorText);
+    return getAttribute(token, object, attribute, ArrayVariableOut<uint32_t>{nullptr, values}, errorText);
 }
 
 int32_t KrvStorage_getAttribute1DF64(uint32_t token, HostStringInput object, uint32_t attribute,
                                      HostArrayHandle<double>* values, HostStringHandle errorText)
 {
-    return getAttribute(token, object, attribute, NumbersOut<double>{values}, errorText);
+    return getAttribute(token, object, attribute, ArrayVariableOut<double>{nullptr, values}, errorText);
 }
 
 int32_t KrvStorage_getAttribute1DI64(uint32_t token, HostStringInput object, uint32_t attribute,
                                      HostArrayHandle<int64_t>* values, HostStringHandle errorText)
 {
-    return getAttribute(token, object, attribute, NumbersOut<int64_t>{values}, errorText);
+    return getAttribute(token, object, attribute, ArrayVariableOut<int64_t>{nullptr, values}, errorText);
 }
 
 int32_t KrvStorage_getAttribute1DU64(uint32_t token, HostStringInput object, uint32_t attribute,
                                      HostArrayHandle<uint64_t>* values, HostStringHandle errorText)
 {
-    return getAttribute(token, object, attribute, NumbersOut<uint64_t>{values}, errorText);
+    return getAttribute(token, object, attribute, ArrayVariableOut<uint64_t>{nullptr, values}, errorText);
 }
 
 int32_t KrvStorage_getAttribute1DString(uint32_t token, HostStringInput object, uint32_t attribute,
                                         HostStringArrayHandle* values, HostStringHandle errorText)
 {
-    return getAttribute(token, object, attribute, TextsOut{values}, errorText);
+    return getAttribute(token, object, attribute, TextArrayOut{nullptr, values}, errorText);
 }
 
 int32_t KrvStorage_getAttributeTime(uint32_t token, HostStringInput object, uint32_t attribute, HostTimeStamp* value,
                                     HostStringHandle errorText)
 {
-    return getAttribute(token, object, attribute, TimeOut{value}, errorText);
+    return getAttribute(token, object, attribute, TimeOut{nullptr, value}, errorText);
 }
 
 } // namespace nVDWBAI100

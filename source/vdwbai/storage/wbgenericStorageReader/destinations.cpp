@@ -25,7 +25,7 @@ int32_t KrvStorage_getUniqueNameInDestination(uint32_t token, uint32_t storageCl
                                               uint32_t destination, HostStringHandle name, HostStringHandle errorText)
 {
     return readStorage(token, errorText, NoAnswer{}, kUniqueNameInDestination, tStorageClass{storageClass},
-                       NameText{baseName}, Destination{destination}, TextOut{name});
+                       NameText{baseName}, Destination{destination}, TextHandleOut{nullptr, tStringOutput(name)});
 }
 
 int32_t KrvStorage_getMatchingObjectsInDestination(uint32_t token, HostStringInput object, uint32_t context,

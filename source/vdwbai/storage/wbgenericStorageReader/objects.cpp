@@ -24,7 +24,7 @@ int32_t KrvStorage_getObjectNamesForClass(uint32_t token, uint32_t storageClass,
                                           HostStringHandle errorText)
 {
     return readStorage(token, errorText, NoAnswer{}, &tReader::appendObjectNamesForStorageClassSortedByName,
-                       tStorageClass{storageClass}, TextsOut{names});
+                       tStorageClass{storageClass}, TextArrayOut{nullptr, names});
 }
 
 int32_t KrvStorage_getChildrenGUIDs(uint32_t token, HostStringInput object, HostStringArrayHandle* children,
@@ -49,7 +49,7 @@ int32_t KrvStorage_getParentObjectGUID(uint32_t token, HostStringInput object, H
 int32_t KrvStorage_getSupportedClasses(uint32_t token, HostArrayHandle<int32_t>* classes, HostStringHandle errorText)
 {
     return readStorage(token, errorText, NoAnswer{}, &tReader::getSupportedStorageClasses,
-                       NumbersOut<tStorageClass, int32_t>{classes});
+                       ArrayVariableOut<tStorageClass, int32_t>{nullptr, classes});
 }
 
 int32_t KrvStorage_getGUIDFromName(uint32_t token, uint32_t storageClass, HostStringInput name, HostStringHandle object,
@@ -62,7 +62,8 @@ int32_t KrvStorage_getGUIDFromName(uint32_t token, uint32_t storageClass, HostSt
 int32_t KrvStorage_getNameFromGUID(uint32_t token, HostStringInput object, HostStringHandle name,
                                    HostStringHandle errorText)
 {
-    return readStorage(token, errorText, NoAnswer{}, &tReader::getName, GuidText{object}, TextOut{name});
+    return readStorage(token, errorText, NoAnswer{}, &tReader::getName, GuidText{object},
+                       TextHandleOut{nullptr, tStringOutput(name)});
 }
 
 int32_t KrvStorage_getClassForGUID(uint32_t token, HostStringInput object, uint32_t* storageClass,
@@ -81,7 +82,7 @@ int32_t KrvStorage_getUniqueName(uint32_t token, uint32_t storageClass, HostStri
                                  HostStringHandle errorText)
 {
     return readStorage(token, errorText, NoAnswer{}, kUniqueName, tStorageClass{storageClass}, NameText{baseName},
-                       TextOut{name});
+                       TextHandleOut{nullptr, tStringOutput(name)});
 }
 
 int32_t KrvStorage_getLastChangeNumber(uint32_t token, uint64_t* changeNumber, HostStringHandle errorText)
