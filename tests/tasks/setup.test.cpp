@@ -96,8 +96,8 @@ TEST_F(Setup, ExpirationStatesReachTheFrameworkTogetherOrNotAtAll)
     EXPECT_EQ(tracedCall(), tracedOnTask("KrvCfgWatchdogDOExpirStates") +
                                 R"(, doExpirChans.size:3=2, doExpirChans[0]:110="a", doExpirChans[1]:110="b"))" +
                                 kTracedSuccess);
-    EXPECT_THAT(korvo::journal().take("Cfg"),
-                ElementsAre("CfgWatchdogDOExpirStates(task, " + describe(std::vector<std::string>{"a", "b"}) + ", [])"));
+    EXPECT_THAT(korvo::journal().take("Cfg"), ElementsAre("CfgWatchdogDOExpirStates(task, " +
+                                                          describe(std::vector<std::string>{"a", "b"}) + ", [])"));
 }
 
 TEST_F(Setup, LoggingTracesItsEnumerationsAsRecordsAndFiltersItsTexts)
