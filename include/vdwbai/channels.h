@@ -16,7 +16,7 @@ int32_t KrvCreateChannel140(const HostApplicationRef* application, HostRefnum ta
                             HostStringInput nameToAssign, int32_t usage, tChannelType channelType,
                             tLineGrouping lineGrouping, HostStringInput customScale, HostStringHandle channelNamesOut,
                             HostStringHandle errorText);
-/// The same, for a refnum that is not tied to an application.
+/// The same, without an application reference.
 int32_t KrvCreateChannel(HostRefnum task, HostStringInput physicalChannel, HostStringInput nameToAssign, int32_t usage,
                          tChannelType channelType, tLineGrouping lineGrouping, HostStringInput customScale,
                          HostStringHandle channelNamesOut, HostStringHandle errorText);
