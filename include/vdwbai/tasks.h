@@ -84,40 +84,54 @@ int32_t KrvAutoCreateSessionWithWBContext(const HostStringInput* name, uint64_t*
 int32_t KrvAutoCreateTask(const HostStringInput* name, uint64_t* session);
 /// Aborts and then destroys the task of a reference that Wirebench disposes.
 int32_t KrvAutoDestroyTask(tTask* task);
+/// Aborts the task when Wirebench's abort button is pressed during a blocking call.
 int32_t KrvAbortTaskFromWBAbortButton(tTask* task);
 
 // Control. A stop or an abort gets through while another thread blocks in a read or a wait.
 
-/// Refuses kAbort. Writes `errorText` for the warning 200052 too.
+/// Starts, stops, verifies, commits, reserves or unreserves the task; refuses kAbort, and explains 200052 too.
 int32_t KrvControl(tTask* task, TaskControlMode mode, HostStringHandle errorText);
-/// After an incoming error only the modes that stop, unreserve or abort do anything; the others return 0.
+/// The same, and aborts. After an incoming error only the modes that stop, unreserve or abort act; others return 0.
 int32_t KrvControl1620(tTask* task, TaskControlMode mode, int32_t incomingStatus, HostStringHandle errorText);
-/// `mode` is only traced.
+/// Aborts the task. `mode` is only traced.
 int32_t KrvAbort(tTask* task, TaskControlMode mode, HostStringHandle errorText);
 
 // Waits, which hold the task's lock, and queries. `isLate` and `isDone` are optional.
 
+/// Waits until the task has finished, or the timeout has passed.
 int32_t KrvWaitUntilDone(tTask* task, double timeoutInSec, HostStringHandle errorText);
+/// Waits until the task has a time stamp for `event`, and writes it to `time`, which is required.
 int32_t KrvWaitForValidTimestamp(tTask* task, tTimestampEvent event, double timeout, HostTimeStamp* time,
                                  HostStringHandle errorText);
-/// Wirebench's abort button does not end this wait.
+/// Waits for the task's next sample clock, which Wirebench's abort button does not end.
 int32_t KrvWaitForNextSampleClock(tTask* task, double timeoutInSec, HostBoolean* isLate, HostStringHandle errorText);
+/// Whether the task has finished.
 int32_t KrvIsTaskDone(tTask* task, int32_t incomingStatus, HostBoolean* isDone, HostStringHandle errorText);
+/// The state of the task.
 int32_t KrvGetTaskState(tTask* task, nVDMAS100::tTaskState* state);
+/// The state of the task's attributes.
 int32_t KrvGetAttributeState(tTask* task, nVDMAS100::tAttributeState* state);
+/// The run-time state of the task.
 int32_t KrvGetRuntimeState(tTask* task, nVDMAS100::tRuntimeState* state);
+/// The attribute that was last asked of the task; `attribute` is required.
 int32_t KrvTestLastQueriedAttribute(tTask* task, tAttributeID* attribute);
+/// Forgets the attribute that was last asked of the task.
 int32_t KrvTestClearLastQueriedAttribute(tTask* task);
 
 // Devices.
 
+/// Resets the device.
 int32_t KrvDeviceReset(HostStringInput device, HostStringHandle errorText);
+/// Runs the device's self-test.
 int32_t KrvDeviceSelfTest(HostStringInput device, HostStringHandle errorText);
+/// Runs the device's self-test as `option` selects.
 int32_t KrvDeviceSelfTest110(HostStringInput device, HostStringInput option, HostStringHandle errorText);
 
 // Debug sessions are not supported: both answer -223842.
 
+/// Not supported.
 int32_t KrvCommitDebugSession(tTask* task, HostStringHandle errorText);
+/// Not supported.
 int32_t KrvGetDebugTargets(void* unused, HostStringHandle errorText);
 
 // Saved configurations. A name to save as may be empty, which keeps the name of what is saved; the flags are passed
@@ -140,10 +154,10 @@ int32_t KrvSaveChannel(tTask* task, HostStringInput channel, HostStringInput sav
 
 // The task as a text that `KrvCreateTaskFromString` takes. Neither is traced, nor names the task in its error text.
 
-/// Always replaces `text`: after a failure, normally by the empty text.
+/// Saves the task into `text`, which a failure replaces too, normally by the empty text.
 int32_t KrvSaveTaskToString(const HostApplicationRef* application, tTask* task, HostStringInput name,
                             nVDMS100::tURL::tFileFormat fileFormat, HostStringHandle text, HostStringHandle errorText);
-/// Leaves `text` alone after a failure.
+/// Saves the task into `text` in INI form; a failure leaves `text` alone.
 int32_t KrvSaveTaskToIniString(const HostApplicationRef* application, tTask* task, HostStringInput name,
                                HostStringHandle text, HostStringHandle errorText);
 

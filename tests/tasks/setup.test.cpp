@@ -88,6 +88,16 @@ TEST_F(Setup, ExpirationStatesReachTheFrameworkTogetherOrNotAtAll)
     EXPECT_THAT(korvo::journal().take("Cfg"),
                 ElementsAre("CfgWatchdogDOExpirStates(task, [], [])", "CfgWatchdogCOExpirStates(task, [], [])",
                             "CfgWatchdogAOExpirStates(task, [], [], [])"));
+
+    // A handle without a block is an empty array, which leaves the others as they are.
+    const HostArray<tLevel>* noBlock = nullptr;
+    const HostArray<tLevel>* const* blockless = &noBlock;
+    EXPECT_EQ(KrvCfgWatchdogDOExpirStates(task, two.variable(), &blockless, error), 0);
+    EXPECT_EQ(tracedCall(), tracedOnTask("KrvCfgWatchdogDOExpirStates") +
+                                R"(, doExpirChans.size:3=2, doExpirChans[0]:110="a", doExpirChans[1]:110="b"))" +
+                                kTracedSuccess);
+    EXPECT_THAT(korvo::journal().take("Cfg"), ElementsAre("CfgWatchdogDOExpirStates(task, " +
+                                                          describe(std::vector<std::string>{"a", "b"}) + ", [])"));
 }
 
 TEST_F(Setup, LoggingTracesItsEnumerationsAsRecordsAndFiltersItsTexts)

@@ -26,8 +26,9 @@ Array<T, 1> ExpirationArray(const char* name, const HostArrayInput<T>* variable)
     return {name, handleIn(variable)};
 }
 
-/// The channels and their settings go to the framework together or not at all: when any one is missing, all are
-/// empty. The trace still shows those that there are.
+/// The channels and their settings go to the framework together or not at all: when any one has no handle, all are
+/// empty. A handle without a block is an empty array and empties nothing else. The trace still shows those that there
+/// are.
 template <class Function, class... Settings>
 int32_t configureExpiration(const char* traceName, tTask* task, HostStringHandle errorText, Function& function,
                             TextArray channels, Settings... settings)
@@ -35,7 +36,7 @@ int32_t configureExpiration(const char* traceName, tTask* task, HostStringHandle
     tEntryCall call(traceName, task, errorText);
     call.traceInputs(TaskName{task}, channels, settings...);
 
-    if (!hasBlock(channels.handle) || !(hasBlock(settings.handle) && ...)) {
+    if (!channels.handle || !(settings.handle && ...)) {
         channels.handle = nullptr;
         ((settings.handle = nullptr), ...);
     }
