@@ -1,6 +1,9 @@
 #include "support/taskTest.h"
 #include "support/waveforms.h"
 
+#include <functional>
+#include <set>
+
 namespace nTest {
 namespace {
 
@@ -191,6 +194,28 @@ TEST_F(ArrayReads, ThatCannotStartEmptyTheArrayAndConsumeNothing)
 
     EXPECT_EQ(KrvReadNChanNSamp2DF64(nullptr, 5, 10, rows, error), -200604);
     EXPECT_THAT(rows.values(), ElementsAre(1, 2));
+}
+
+TEST_F(ArrayReads, ThatWirebenchCannotSizeNameTheirOwnPlace)
+{
+    use("Dev1/in0:1");
+    host().journal().script("NumericArrayResize", 2);
+    const std::vector<std::function<int32_t()>> calls = {
+        [&] { return KrvReadNChanNSamp2DF64(task, 5, 10, HostNumbers<double, 2>(), error); },
+        [&] { return KrvReadNChanNSamp2DI16Unscaled(task, 5, 10, HostNumbers<int16_t, 2>(), error); },
+        [&] { return KrvReadNChanNSamp2DI32Unscaled(task, 5, 10, HostNumbers<int32_t, 2>(), error); },
+        [&] { return KrvReadNChanNSamp2DU32Unscaled(task, 5, 10, HostNumbers<uint32_t, 2>(), error); },
+        [&] { return KrvRead1ChanNSamp1DF64(task, 5, 10, HostNumbers<double>(), error); },
+        [&] { return KrvReadNChan1Samp1DF64(task, 10, HostNumbers<double>(), error); },
+        [&] { return KrvReadRawI16Array(task, 5, 10, HostNumbers<int16_t>(), error); },
+    };
+    std::set<std::string> texts;
+    for (const auto& call : calls) {
+        EXPECT_EQ(call(), -50352);
+        EXPECT_THAT(error.text(), HasSubstr("/wbread/"));
+        texts.insert(error.text());
+    }
+    EXPECT_EQ(texts.size(), calls.size()) << "each export names its own place";
 }
 
 TEST_F(ArrayReads, AfterAnIncomingErrorOnlyEmptyTheArray)

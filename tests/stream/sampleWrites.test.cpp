@@ -299,6 +299,7 @@ TEST_F(SampleWrites, OfWaveformsTakeOneSampleEachOrNone)
 
     const auto views = host().allocations().live();
     EXPECT_EQ(KrvWriteNChan1Samp1DWfm(task, 1, 0, analogWaveforms({{1, 2}, {3, 4}}), &written, error), -200673);
+    const std::string analogRefusal = error.text();
     EXPECT_EQ(written, 0);
     EXPECT_EQ(host().allocations().live(), views) << "every view and block goes back";
     EXPECT_THAT(writerCalls(), IsEmpty());
@@ -324,6 +325,11 @@ TEST_F(SampleWrites, OfWaveformsTakeOneSampleEachOrNone)
     EXPECT_EQ(KrvWriteNChan1Samp1DDigWfm(task, 1, 0, digital, &written, error), 0);
     EXPECT_EQ(writtenTo("Dev1/port0/line0"), std::vector<double>({0, 1}));
     EXPECT_EQ(KrvWriteNChan1Samp1DDigWfm(task, 1, 0, analogWaveforms({{1}}), &written, error), -200094);
+
+    digital.at(0)->resizeDigital(2, 2, 0);
+    EXPECT_EQ(KrvWriteNChan1Samp1DDigWfm(task, 1, 0, digital, &written, error), -200673);
+    EXPECT_THAT(error.text(), HasSubstr("/wbwrite/"));
+    EXPECT_NE(error.text(), analogRefusal) << "each export names its own place";
 }
 
 TEST_F(SampleWrites, AllocateNothingWhenRepeated)

@@ -156,6 +156,9 @@ TEST_F(WaveformReads, ThatCannotStartEmptyTheirOutput)
     EXPECT_EQ(KrvReadNChanNSamp1DDigWfm(task, 5, 10, waveforms, error), korvo::kErrorNoChannels);
     EXPECT_EQ(KrvRead1ChanNSampDigWfm(task, 5, 10, waveform, error), korvo::kErrorNoChannels);
     EXPECT_EQ(KrvReadNChanNSamp1DDigWfmDuration(task, 1, 10, waveforms, error), -200525);
+    const std::string refusal = error.text();
+    EXPECT_EQ(KrvRead1ChanNSampDigWfmDuration(task, 1, 10, waveform, error), -200525);
+    EXPECT_NE(error.text(), refusal) << "each export names its own place";
 }
 
 TEST_F(WaveformReads, GoOnAfterAWirebenchWarningOnlyWithAViewThatFits)

@@ -24,6 +24,8 @@ struct tRead {
     tSampleKind kind;
     int32_t numSamples;
     double timeout;
+    /// The export's own place, which a refusal to size its array names.
+    tWhere where{};
 };
 
 /// What Wirebench counts in an array of T: T itself, or the fields of a counter's pulse.
@@ -48,7 +50,8 @@ template <class T>
 constexpr uint32_t kHostElementsPer = sizeof(T) / sizeof(typename tHostElement<T>::type);
 
 /// Gives the array room for `count` elements. Answers whether the read can go on.
-bool sizeArrayForRead(void* handle, HostNumericTypeCode type, int32_t dimensions, uint64_t count, tStatus2& status);
+bool sizeArrayForRead(void* handle, HostNumericTypeCode type, int32_t dimensions, uint64_t count, tStatus2& status,
+                      tWhere where);
 
 /// The samples read, as the size of an array.
 inline int32_t toArraySize(uint64_t samplesRead, tStatus2& status)
@@ -126,7 +129,8 @@ void read1ChanNSamp1DCore(const tRead& read, HostArrayHandle<T> data, tStatus2& 
     const uint32_t samples = resolveNumSamplesToRead(read.task, read.numSamples, status);
 
     uint64_t samplesRead = 0;
-    if (reader && sizeArrayForRead(data, read.kind.hostType, 1, uint64_t{samples} * kHostElementsPer<T>, status)) {
+    if (reader &&
+        sizeArrayForRead(data, read.kind.hostType, 1, uint64_t{samples} * kHostElementsPer<T>, status, read.where)) {
         samplesRead = readOneChannel((*data)->elements(), read, *reader, samples, status);
     }
     setArraySizes(data, toArraySize(samplesRead, status));
@@ -139,7 +143,7 @@ void readNChan1Samp1DCore(const tRead& read, HostArrayHandle<T> data, tStatus2& 
     const uint32_t channels = reader ? reader->getNumberOfChannels(read.kind.selector, status) : 0;
 
     uint64_t samplesRead = 0;
-    if (reader && sizeArrayForRead(data, read.kind.hostType, 1, channels, status)) {
+    if (reader && sizeArrayForRead(data, read.kind.hostType, 1, channels, status, read.where)) {
         samplesRead = readRows((*data)->elements(), read, *reader, channels, 1, status);
     }
     setArraySizes(data, samplesRead == 0 ? 0 : channels);
@@ -153,7 +157,7 @@ void readNChanNSamp2DCore(const tRead& read, HostArrayHandle<T, 2> data, tStatus
     const uint32_t samples = resolveNumSamplesToRead(read.task, read.numSamples, status);
 
     uint64_t samplesRead = 0;
-    if (reader && sizeArrayForRead(data, read.kind.hostType, 2, uint64_t{channels} * samples, status)) {
+    if (reader && sizeArrayForRead(data, read.kind.hostType, 2, uint64_t{channels} * samples, status, read.where)) {
         samplesRead = readRows((*data)->elements(), read, *reader, channels, samples, status);
     }
     setArraySizes(data, samplesRead == 0 ? 0 : channels, toArraySize(samplesRead, status));
@@ -170,7 +174,7 @@ void readRawArrayCore(const tRead& read, HostArrayHandle<T> data, tStatus2& stat
     const auto elementsFor = [&](uint64_t scans) { return (bytesFor(scans) + sizeof(T) - 1) / sizeof(T); };
 
     uint64_t samplesRead = 0;
-    if (reader && sizeArrayForRead(data, read.kind.hostType, 1, elementsFor(samples), status)) {
+    if (reader && sizeArrayForRead(data, read.kind.hostType, 1, elementsFor(samples), status, read.where)) {
         auto* bytes = reinterpret_cast<char*>((*data)->elements());
         samplesRead = runRead(*read.task, *reader, samples, read.timeout, status,
                               [&](uint64_t* count) { reader->readRaw(samples, bytes, count, nullptr, status); });

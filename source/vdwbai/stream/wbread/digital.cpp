@@ -68,7 +68,7 @@ void read1Chan1SampNLine1DCore(const tRead& read, HostArrayHandle<HostBoolean> d
                                : 0;
 
     uint64_t samplesRead = 0;
-    if (reader && sizeArrayForRead(data, read.kind.hostType, 1, lines, status)) {
+    if (reader && sizeArrayForRead(data, read.kind.hostType, 1, lines, status, read.where)) {
         samplesRead = readLines({(*data)->elements(), lines}, read, *reader, {.oneChannel = true}, status);
     }
     setArraySizes(data, samplesRead == 0 ? 0 : lines);
@@ -80,7 +80,7 @@ void readNChan1Samp1Line1DCore(const tRead& read, HostArrayHandle<HostBoolean> d
     const uint32_t channels = reader ? reader->getNumberOfChannels(read.kind.selector, status) : 0;
 
     uint64_t samplesRead = 0;
-    if (reader && sizeArrayForRead(data, read.kind.hostType, 1, channels, status)) {
+    if (reader && sizeArrayForRead(data, read.kind.hostType, 1, channels, status, read.where)) {
         samplesRead = readLines({(*data)->elements(), channels}, read, *reader, {.oneLinePerChannel = true}, status);
     }
     setArraySizes(data, samplesRead == 0 ? 0 : channels);
@@ -96,7 +96,7 @@ void readNChan1SampNLine2DCore(const tRead& read, HostArrayHandle<HostBoolean, 2
                                : 0;
 
     uint64_t samplesRead = 0;
-    if (reader && sizeArrayForRead(data, read.kind.hostType, 2, uint64_t{channels} * lines, status)) {
+    if (reader && sizeArrayForRead(data, read.kind.hostType, 2, uint64_t{channels} * lines, status, read.where)) {
         const std::span elements((*data)->elements(), size_t{channels} * lines);
         // The reader leaves the rest of a shorter channel's row alone.
         std::ranges::fill(elements, HostBoolean{0});

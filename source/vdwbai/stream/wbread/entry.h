@@ -63,11 +63,13 @@ constexpr tReadSequence withoutNumSamples(tReadSequence sequence)
 template <class T, int Dimensions>
 using tArrayCore = void (*)(const tRead& read, HostArrayHandle<T, Dimensions> data, tStatus2& status);
 
+/// A refusal to size the array names `where`, the export's own place.
 template <class T, int Dimensions>
 int32_t readArray(const char* traceName, tReadSequence sequence, std::type_identity_t<tArrayCore<T, Dimensions>> core,
-                  const tRead& read, int32_t incomingStatus, HostArrayHandle<T, Dimensions> data,
-                  HostStringHandle errorText)
+                  tRead read, int32_t incomingStatus, HostArrayHandle<T, Dimensions> data, HostStringHandle errorText,
+                  tWhere where = tWhere::current())
 {
+    read.where = where;
     tEntryCall call(traceName, read.task, errorText, sequence.isCoreLocked ? kCallerTextEntry : kOwnTextEntry);
     call.traceInputs(TaskName{read.task}, OnlyIf{sequence.tracesNumSamples, Value{"numSamples", read.numSamples}},
                      Value{"timeout", read.timeout},

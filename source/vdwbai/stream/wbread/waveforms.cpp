@@ -9,15 +9,17 @@
 namespace nVDWBAI100 {
 namespace {
 
-int32_t toNumSamples(int32_t numSamples, tTask* /*task*/, ReadChannelSelector /*selector*/, tStatus2& /*status*/)
+int32_t toNumSamples(int32_t numSamples, tTask* /*task*/, ReadChannelSelector /*selector*/, tStatus2& /*status*/,
+                     tWhere /*where*/)
 {
     return numSamples;
 }
 
-int32_t toNumSamples(double duration, tTask* task, ReadChannelSelector selector, tStatus2& status)
+/// A task without channels to read is refused at `where`, the export's own place.
+int32_t toNumSamples(double duration, tTask* task, ReadChannelSelector selector, tStatus2& status, tWhere where)
 {
     iTaskReader* reader = getReader(task, status);
-    return reader && require(reader->getNumberOfChannels(selector, status) != 0, kErrorNoChannelsToRead, status)
+    return reader && require(reader->getNumberOfChannels(selector, status) != 0, kErrorNoChannelsToRead, status, where)
                ? convertDurationToNumSamples(*task, duration, status)
                : 0;
 }
@@ -25,7 +27,7 @@ int32_t toNumSamples(double duration, tTask* task, ReadChannelSelector selector,
 /// `length` is a number of samples or a duration; `Output` is an array of waveforms or a single one.
 template <class Cores, class Length, class Output>
 int32_t readWaveforms(const char* traceName, tTask* task, Length length, double timeout, Output* output,
-                      HostStringHandle errorText)
+                      HostStringHandle errorText, tWhere where = tWhere::current())
 {
     constexpr bool kIsArray = std::is_same_v<Output, iHostWaveformArray>;
 
@@ -35,7 +37,8 @@ int32_t readWaveforms(const char* traceName, tTask* task, Length length, double 
 
     if (requirePointer(output, call.status())) {
         // The core runs after a failure too, to empty the waveforms.
-        const int32_t numSamples = call.lockTask() ? toNumSamples(length, task, Cores::kSelector, call.status()) : 0;
+        const int32_t numSamples =
+            call.lockTask() ? toNumSamples(length, task, Cores::kSelector, call.status(), where) : 0;
         if constexpr (kIsArray) {
             Cores::readNChanNSamp1DWfmCore(task, numSamples, timeout, *output, call.status());
         } else {

@@ -65,7 +65,7 @@ struct tWaveformWrite {
             configureTimingFromWaveformDt(task, waveforms.dt(), samples, status);
         }
         if constexpr (IsOneSample) {
-            require(samples <= 1, kErrorNotOneSample, status);
+            require(samples <= 1, kErrorNotOneSample, status, where);
         }
         tArrayPerChannelOutputScalingStrategy<Sample> strategy(kFormat, samplesOf(task));
         if (waveforms.channels() != 0 && samples != 0) {
@@ -87,6 +87,8 @@ struct tWaveformWrite {
     iHostWaveformArray* array;
     uint32_t flag = 0;
     tWrittenWaveforms waveforms{};
+    /// Where the export made its data, which a refusal of several samples names.
+    tWhere where = tWhere::current();
 };
 
 } // namespace nVDWBAI100
