@@ -16,6 +16,7 @@ void requireSingleName(tAttributeID attribute, HostStringInput names, tWideStrin
 
     tVector<tWideString> entries;
     cpStringWcToVector(name, entries, status);
+    checkAllocation(entries, status);
     if (entries.size() > 1) {
         tReport()
             .addAttribute(attribute)
