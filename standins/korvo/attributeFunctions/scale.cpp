@@ -2,7 +2,7 @@
 // in its store; an attribute object stands in for one of them for one call, loaded as it is found and handing a new
 // value back to the store.
 #include "standins/korvo/attributeFunctions/named.h"
-#include "standins/korvo/control.h"
+#include "standins/korvo/control/attributes.h"
 #include "standins/korvo/storage/store.h"
 
 namespace nStandIn::korvo {

@@ -1,7 +1,7 @@
 // SwDev1: its own attributes and those of its channels, which keep what is set until the framework is reset.
 #include "standins/korvo/attributeFunctions/named.h"
 #include "standins/korvo/attributeFunctions/switches.h"
-#include "standins/korvo/control.h"
+#include "standins/korvo/control/attributes.h"
 
 namespace nStandIn::korvo {
 namespace {

@@ -2,7 +2,7 @@
 // scripted adjustment points, and the adjustment with error reporting writes the stand-in's own result and errors.
 #include "standins/korvo/calibration/sessions.h"
 
-#include "standins/korvo/control.h"
+#include "standins/korvo/control/calibration.h"
 
 #include <korvo/calibrationProcedures.h>
 
