@@ -13,7 +13,7 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(VDWBAI_CODEGEN_DIR ${PROJECT_BINARY_DIR}/objects/codegen/vdwbai_nr_utf8)
 
 # A status names its source file, relative to the repository.
-add_compile_options(-fno-exceptions -fno-rtti -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+add_compile_options(-fno-exceptions -fno-rtti -fno-ident -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
 if(WIN32)
     add_compile_definitions(WIN32_LEAN_AND_MEAN NOGDI)
