@@ -50,14 +50,6 @@ bool obtained(const Argument& argument)
 }
 
 template <class Argument>
-void writeBack(Argument& argument, tStatus2& status)
-{
-    if constexpr (requires { argument.writeBack(status); }) {
-        argument.writeBack(status);
-    }
-}
-
-template <class Argument>
 void endAccess(Argument& argument)
 {
     if constexpr (requires { argument.endAccess(); }) {
@@ -97,7 +89,7 @@ void call(tStatus2& status, const Result& result, Function function, Target& tar
             }
         },
         values);
-    (writeBack(arguments, status), ...);
+    (nRoad::writeBack(arguments, status), ...);
 }
 
 } // namespace nStorageRoad

@@ -42,13 +42,6 @@ tAttributeOf<T>* requireSetting(iAttribute* entry, tAttributeID id, tStatus2& st
     return castToAttribute<tAttributeOf<T>>(entry, status);
 }
 
-/// The reader or the writer. A missing one is refused.
-template <class Stream>
-Stream* requireStream(Stream* stream, int32_t code, tStatus2& status, tWhere where = tWhere::current())
-{
-    return status.isNotFatal() && require(stream != nullptr, code, status, where) ? stream : nullptr;
-}
-
 /// Writes the timeout of a reader or a writer, and keeps it in `cache` once it is in force.
 template <class Stream>
 void setTimeout(tTask& task, Stream& stream, tAttributeID id, double timeout, double& cache, tStatus2& status,
