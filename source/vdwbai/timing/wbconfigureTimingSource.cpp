@@ -9,9 +9,6 @@
 namespace nVDWBAI100 {
 namespace {
 
-/// The attribute from which the tracing tool takes the names of the signals.
-constexpr tAttributeID kTimingSourceSignalAttribute{0x224F};
-
 Text SourceName(HostStringInput timingSourceName)
 {
     return {"timingSourceName", timingSourceName};
@@ -19,7 +16,8 @@ Text SourceName(HostStringInput timingSourceName)
 
 Enum<int32_t> Signal(int32_t signal)
 {
-    return {"signal", kTimingSourceSignalAttribute, signal};
+    // The tracing tool takes the names of the signals from this attribute.
+    return {"signal", nVDKVXA100::kTimingSourceSignalAttribute, signal};
 }
 
 } // namespace
