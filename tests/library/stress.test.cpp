@@ -143,14 +143,16 @@ TEST_F(StressThreads, ShareAndSeparateTasksWhileTracingComesAndGoes)
                 const HostRefnum writer = newTask("");
                 addAnalogOutputs(writer, "Dev1/out" + describe(2 + thread % 2));
                 uint32_t written = 0;
-                own.add("write", KrvWriteNChan1Samp1DF64(taskOf(writer), 1, true, HostNumbers<double>({0.5}),
-                                                         &written, nullptr));
+                own.add("write", KrvWriteNChan1Samp1DF64(taskOf(writer), 1, true, HostNumbers<double>({0.5}), &written,
+                                                         nullptr));
                 own.add("destroy", KrvDestroyTask(taskOf(writer), nullptr));
 
                 for (int i = 0; i < 5; ++i) {
                     double sample = 0;
-                    shared.add("read", inputs.use([&](tTask* t) { return KrvRead1Chan1SampF64(t, 1, &sample, nullptr); }));
-                    shared.add("read", inputs.use([&](tTask* t) { return KrvReadNChanNSamp2DF64(t, 1, 1, rows, nullptr); }));
+                    shared.add("read",
+                               inputs.use([&](tTask* t) { return KrvRead1Chan1SampF64(t, 1, &sample, nullptr); }));
+                    shared.add("read",
+                               inputs.use([&](tTask* t) { return KrvReadNChanNSamp2DF64(t, 1, 1, rows, nullptr); }));
                     shared.add("write", outputs.use([&](tTask* t) {
                         return KrvWriteNChan1Samp1DF64(t, 1, true, levels, &written, nullptr);
                     }));
@@ -198,10 +200,14 @@ TEST_F(StressThreads, AMillionReadsLeaveTheLiveAllocationsWhereTheyStarted)
         double sample = 0;
         const auto read = [&](int i) {
             switch (i % 4) {
-            case 0: return KrvRead1Chan1SampF64(taskOf(task), 1, &sample, nullptr);
-            case 1: return KrvReadNChanNSamp2DF64(taskOf(task), 1, 1, rows, nullptr);
-            case 2: return KrvReadNChanNSamp1DWfm(taskOf(task), 1, 1, waveforms, nullptr);
-            default: return inputs.use([&](tTask* t) { return KrvRead1Chan1SampF64(t, 1, &sample, nullptr); });
+            case 0:
+                return KrvRead1Chan1SampF64(taskOf(task), 1, &sample, nullptr);
+            case 1:
+                return KrvReadNChanNSamp2DF64(taskOf(task), 1, 1, rows, nullptr);
+            case 2:
+                return KrvReadNChanNSamp1DWfm(taskOf(task), 1, 1, waveforms, nullptr);
+            default:
+                return inputs.use([&](tTask* t) { return KrvRead1Chan1SampF64(t, 1, &sample, nullptr); });
             }
         };
         for (int i = 0; i < 4; ++i) {
