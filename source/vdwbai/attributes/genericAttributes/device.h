@@ -65,6 +65,8 @@ template <class Attribute>
 void setDeviceMultiAttribute(tTask& task, const tList<tWideString>& devices, tAttributeID id,
                              const typename Attribute::tValue* value, tStatus2& status)
 {
+    // Whether the change was tried is the cast that `setEntry` makes, which for a plain attribute is this one.
+    static_assert(!Observable<Attribute>, "devices have no observable attributes");
     bool wasTried = false;
     changeEntries(
         task, findDeviceMultiAttributes(task, devices, id, status), tMarking::kOnceAfterAll, status,
