@@ -124,6 +124,9 @@ int32_t readMajorVersionDirectly(uint32_t* value)
     return status.getCode();
 }
 
+/// A getter of one value adds to the framework's lookup no more than its share of the frame.
+constexpr double kScalarGetter = 1.40;
+
 } // namespace
 
 void measureAttributes(tResults& results)
@@ -131,36 +134,39 @@ void measureAttributes(tResults& results)
     tTask* task = newTask();
     uint32_t value = 0;
     const auto exported = [&] { return getReaderU32AP(task, nullptr, kRawDataWidth, &value, nullptr); };
-    compare(results, "getReaderU32AP", 1.5, 50000, exported, [&] { return readDirectly(task, &value); });
+    compare(results, "getReaderU32AP", kScalarGetter, 50000, exported, [&] { return readDirectly(task, &value); });
     countAllocations(results, "getReaderU32AP", exported);
 
     const tAttributeID bufferSize{0x186C};
     const auto bufferExport = [&] { return get186C(task, nullptr, bufferSize, &value, nullptr); };
-    compare(results, "get186C", 1.5, 50000, bufferExport, [&] { return readBufferSizeDirectly(task, &value); });
+    compare(results, "get186C", kScalarGetter, 50000, bufferExport,
+            [&] { return readBufferSizeDirectly(task, &value); });
     countAllocations(results, "get186C", bufferExport);
 
     const auto countExport = [&] { return get2181(task, tAttributeID{0x2181}, &value, nullptr); };
-    compare(results, "get2181", 1.5, 50000, countExport, [&] { return readChannelCountDirectly(task, &value); });
+    compare(results, "get2181", kScalarGetter, 50000, countExport,
+            [&] { return readChannelCountDirectly(task, &value); });
     countAllocations(results, "get2181", countExport);
 
     const auto versionExport = [&] { return get1272(nullptr, tAttributeID{0x1272}, &value, nullptr); };
-    compare(results, "get1272", 1.5, 50000, versionExport, [&] { return readMajorVersionDirectly(&value); });
+    compare(results, "get1272", kScalarGetter, 50000, versionExport, [&] { return readMajorVersionDirectly(&value); });
     countAllocations(results, "get1272", versionExport);
 
     HostTimeStamp moment{};
     const auto momentExport = [&] { return get304D(task, nullptr, kStartTime, &moment, nullptr); };
-    compare(results, "get304D", 1.5, 50000, momentExport, [&] { return readStartTimeDirectly(task, &moment); });
+    compare(results, "get304D", kScalarGetter, 50000, momentExport,
+            [&] { return readStartTimeDirectly(task, &moment); });
 
     int32_t mode = 0;
     const tAttributeID modeID{0x1225};
     const auto modeExport = [&] { return get1225(task, nullptr, modeID, &mode, nullptr); };
-    compare(results, "get1225", 1.5, 50000, modeExport, [&] { return readModeDirectly(task, &mode); });
+    compare(results, "get1225", kScalarGetter, 50000, modeExport, [&] { return readModeDirectly(task, &mode); });
     countAllocations(results, "get1225", modeExport);
 
     HostBoolean exists = 0;
     const tAttributeID faultID{0x29E8};
     const auto faultExport = [&] { return get29E8(task, nullptr, faultID, &exists, nullptr); };
-    compare(results, "get29E8", 1.5, 50000, faultExport, [&] { return readFaultDirectly(task, &exists); });
+    compare(results, "get29E8", kScalarGetter, 50000, faultExport, [&] { return readFaultDirectly(task, &exists); });
     countAllocations(results, "get29E8", faultExport);
 }
 

@@ -11,11 +11,27 @@
 
 namespace nBench {
 
+/// The most that an export may take, as a multiple of the same work done by calling the framework directly.
+struct tTarget {
+    tTarget(double mostRatio) : most(mostRatio) {}
+    tTarget(double mostRatio, const char* why) : most(mostRatio), reason(why) {}
+
+    double most;
+    /// Why the target is what it is, where that is not the call's speed in a loop; printed with it.
+    const char* reason = nullptr;
+};
+
+/// A call that a program makes once, such as a calibration step, which takes the device far longer than the library.
+/// Such exports are compiled for size.
+inline const tTarget kOncePerProgram{2.0, "called once per program"};
+
 /// Prints a line for each figure, and remembers whether any missed its target.
 class tResults {
 public:
-    void addRatio(const char* name, double exported, double direct, double target);
+    void addRatio(const char* name, double exported, double direct, const tTarget& target);
     void addSpeedUp(const char* name, double speedUp, double target);
+    /// How the export's speed-up compares with the direct side's.
+    void addScaling(const char* name, double exportedSpeedUp, double directSpeedUp, double target);
     void addAllocations(const char* name, int64_t allocations);
 
     bool hasMissed() const { return _hasMissed; }
@@ -50,7 +66,7 @@ double timePerCall(int calls, Call call)
 
 /// Times the two sides in turn, `calls` at a time, so that whatever else the machine does falls on both alike.
 template <class Exported, class Direct>
-void compare(tResults& results, const char* name, double target, int calls, Exported exported, Direct direct)
+void compare(tResults& results, const char* name, const tTarget& target, int calls, Exported exported, Direct direct)
 {
     constexpr int kRounds = 201;
 

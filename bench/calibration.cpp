@@ -1,4 +1,5 @@
 // A calibration procedure that takes numbers alone, in a session of Dev1; the direct side makes the one framework call.
+// A program calls it once per calibration step, so it is held to the target of such calls.
 #include "bench.h"
 
 #include <korvo/calibrationProcedures.h>
@@ -19,7 +20,7 @@ void measureCalibration(tResults& results)
         KAPIStrata6518CalAdjust(calHandle, 2.5, status);
         return status.getCode();
     };
-    compare(results, "KrvAdjust6518AICal", 1.5, 200000, exported, direct);
+    compare(results, "KrvAdjust6518AICal", kOncePerProgram, 200000, exported, direct);
     countAllocations(results, "KrvAdjust6518AICal", exported);
     check(KrvCloseExtCal(calHandle, tEndCalAction::kCancel, nullptr));
     nWirebench::DSDisposeHandle(device);

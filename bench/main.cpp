@@ -7,16 +7,24 @@
 
 namespace nBench {
 
-void tResults::addRatio(const char* name, double exported, double direct, double target)
+void tResults::addRatio(const char* name, double exported, double direct, const tTarget& target)
 {
-    std::printf("%-42s %10.1f ns  direct %10.1f ns  ratio %5.3f  at most %.2f  %s\n", name, exported * 1e9,
-                direct * 1e9, exported / direct, target, judge(exported / direct <= target));
+    std::printf("%-42s %10.1f ns  direct %10.1f ns  ratio %5.3f  at most %.2f  %s%s%s\n", name, exported * 1e9,
+                direct * 1e9, exported / direct, target.most, judge(exported / direct <= target.most),
+                target.reason ? ", " : "", target.reason ? target.reason : "");
 }
 
 void tResults::addSpeedUp(const char* name, double speedUp, double target)
 {
     std::printf("%-42s %10.2f times one thread's rate  at least %.1f  %s\n", name, speedUp, target,
                 judge(speedUp >= target));
+}
+
+void tResults::addScaling(const char* name, double exportedSpeedUp, double directSpeedUp, double target)
+{
+    const double share = exportedSpeedUp / directSpeedUp;
+    std::printf("%-42s %10.2f times one thread's rate, %.3f of the direct side's  at least %.2f  %s\n", name,
+                exportedSpeedUp, share, target, judge(share >= target));
 }
 
 void tResults::addAllocations(const char* name, int64_t allocations)

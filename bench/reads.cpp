@@ -60,7 +60,7 @@ void measureSingleSample(tResults& results)
     tTask* task = newTask("Dev1/in0");
     double sample = 0;
     const auto exported = [&] { return KrvRead1Chan1SampF64(task, kTimeout, &sample, nullptr); };
-    compare(results, "KrvRead1Chan1SampF64", 1.25, 50000, exported,
+    compare(results, "KrvRead1Chan1SampF64", 1.20, 50000, exported,
             [&] { return readDirectly<tInterleavedInputScalingStrategy<double>>(task, 1, &sample); });
     countAllocations(results, "KrvRead1Chan1SampF64", exported);
 }
@@ -74,7 +74,7 @@ void measurePulse(tResults& results)
     double frequency = 0;
     double dutyCycle = 0;
     const auto exported = [&] { return KrvCtrRead1Chan1SampFreq(task, kTimeout, &frequency, &dutyCycle, nullptr); };
-    compare(results, "KrvCtrRead1Chan1SampFreq", 1.25, 50000, exported, [&] {
+    compare(results, "KrvCtrRead1Chan1SampFreq", 1.20, 50000, exported, [&] {
         tPulse pulse{};
         const int32_t code = readDirectly<tInterleavedInputScalingStrategy<tPulse>>(
             task, 1, &pulse, ReadChannelSelector::kCounter, ScaledDataFormat::kCounterFrequency);
@@ -118,31 +118,45 @@ void measureWaveforms(tResults& results)
     nStandIn::DisposeWaveformArray(waveforms);
 }
 
-/// The single samples per second that all the threads read together, each from a task of its own.
-double rateOfThreads(std::span<tTask* const> tasks)
+/// The single samples per second that all the threads read together, each from a task of its own, with `read`.
+template <class Read>
+double rateOfThreads(std::span<tTask* const> tasks, Read read)
 {
     constexpr int kReads = 2000000;
 
     std::vector<double> times(tasks.size());
     nStandIn::onThreads(static_cast<int>(tasks.size()), [&](int i) {
         double sample = 0;
-        times[i] = timePerCall(kReads, [&] { return KrvRead1Chan1SampF64(tasks[i], kTimeout, &sample, nullptr); });
+        times[i] = timePerCall(kReads, [&] { return read(tasks[i], &sample); });
     });
     return static_cast<double>(tasks.size()) / std::ranges::max(times);
 }
 
+/// How much faster four threads read than one: directly, which shows what the framework's side allows, and through
+/// the export, which is to keep up with that.
 void measureThreads(tResults& results)
 {
     constexpr int kRounds = 21;
 
+    const auto exported = [](tTask* task, double* sample) {
+        return KrvRead1Chan1SampF64(task, kTimeout, sample, nullptr);
+    };
+    const auto direct = [](tTask* task, double* sample) {
+        return readDirectly<tInterleavedInputScalingStrategy<double>>(task, 1, sample);
+    };
     tTask* const tasks[] = {newTask("Dev1/in0"), newTask("Dev1/in1"), newTask("Dev1/in2"), newTask("Dev1/in3")};
-    std::vector<double> alone;
-    std::vector<double> together;
+    std::vector<double> alone[2];
+    std::vector<double> together[2];
     for (int round = 0; round < kRounds; ++round) {
-        alone.push_back(rateOfThreads({tasks, 1}));
-        together.push_back(rateOfThreads(tasks));
+        alone[0].push_back(rateOfThreads({tasks, 1}, exported));
+        together[0].push_back(rateOfThreads(tasks, exported));
+        alone[1].push_back(rateOfThreads({tasks, 1}, direct));
+        together[1].push_back(rateOfThreads(tasks, direct));
     }
-    results.addSpeedUp("KrvRead1Chan1SampF64, 4 threads on 4 tasks", median(together) / median(alone), 3.4);
+    const double exportedSpeedUp = median(together[0]) / median(alone[0]);
+    const double directSpeedUp = median(together[1]) / median(alone[1]);
+    results.addSpeedUp("directly, 4 threads on 4 tasks", directSpeedUp, 3.6);
+    results.addScaling("KrvRead1Chan1SampF64, 4 threads on 4 tasks", exportedSpeedUp, directSpeedUp, 0.95);
 }
 
 } // namespace

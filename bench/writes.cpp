@@ -56,7 +56,7 @@ void measureSingleSample(tResults& results)
     const double sample = 1.5;
     uint32_t written = 0;
     const auto exported = [&] { return KrvWrite1Chan1SampF64(task, kTimeout, false, &sample, &written, nullptr); };
-    compare(results, "KrvWrite1Chan1SampF64", 1.25, 50000, exported,
+    compare(results, "KrvWrite1Chan1SampF64", 1.20, 50000, exported,
             [&] { return writeDirectly<tInterleavedOutputScalingStrategy<double>>(task, 1, &sample, 1); });
     countAllocations(results, "KrvWrite1Chan1SampF64", exported);
 }
