@@ -7,19 +7,13 @@
 namespace nVDWBAI100 {
 namespace {
 
-constinit const PeekModeWord kAlwaysOff = 0;
-constinit const PeekModeWord kAlwaysOn = 1;
-
-} // namespace
-
-constinit std::atomic<const PeekModeWord*> callTracingMode = &kAlwaysOn;
-
-namespace {
-
 struct tCallTracingState {
     tCallTracingState() { initializeTracingState(); }
 
-    void initializeTracingState() const { callTracingMode = lockStatus.isFatal() ? &kAlwaysOff : &kAlwaysOn; }
+    void initializeTracingState() const
+    {
+        callTracingMode = lockStatus.isFatal() ? &kTracingAlwaysOff : &kTracingAlwaysOn;
+    }
 
     tPlainStatusRecord lockStatus;
     tCriticalSection lock{lockStatus};
@@ -53,7 +47,7 @@ const PeekModeWord* bindTool(HMODULE library, tPeekFunctions& tool)
     int32_t minor = 0;
     getVersion(&major, &minor);
     if (std::pair(major, minor) < std::pair(2, 7)) {
-        return &kAlwaysOn; // such a tool declines calls one by one, with a cookie of 0
+        return &kTracingAlwaysOn; // such a tool declines calls one by one, with a cookie of 0
     }
     decltype(nPeek::VdPeekModeLocation)* getModeLocation = nullptr;
     return bind(getModeLocation, library, "VdPeekModeLocation") ? getModeLocation() : nullptr;
@@ -77,7 +71,7 @@ void initializeCallTracing(tPlainStatusRecord& record)
     if (mode) {
         library.detach(); // its functions and its word are in use until the process ends
     }
-    callTracingMode.store(mode ? mode : &kAlwaysOff, std::memory_order_release);
+    callTracingMode.store(mode ? mode : &kTracingAlwaysOff, std::memory_order_release);
     state.initialised.store(true, std::memory_order_release);
 }
 

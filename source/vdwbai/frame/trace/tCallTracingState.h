@@ -16,8 +16,14 @@ struct tPeekFunctions {
     decltype(nPeek::VdPeekEndReturns)* endReturns;
 };
 
-/// Points to a constant 1 until the tool has been looked for, so that the first traced call looks for it.
-extern constinit std::atomic<const PeekModeWord*> callTracingMode;
+// The words that stand in for the tool's while it has not been looked for, and once it is found unusable.
+inline constinit const PeekModeWord kTracingAlwaysOff = 0;
+inline constinit const PeekModeWord kTracingAlwaysOn = 1;
+
+/// Points to a constant 1 until the tool has been looked for, so that the first traced call looks for it. It is
+/// defined in this header so that every export reads it directly, not through an address cell of the linker's: the
+/// test of the tracing word is then two loads.
+inline constinit std::atomic<const PeekModeWord*> callTracingMode = &kTracingAlwaysOn;
 
 inline bool isCallTracingOn()
 {
