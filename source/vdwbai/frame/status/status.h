@@ -8,14 +8,33 @@
 #include <vdwbai/types.h>
 
 #include <cstddef>
-#include <source_location>
 
 namespace nVDWBAI100 {
 
 constexpr const char* kComponentName = "vdwbai_nr_utf8";
 
-/// The check that detected a failure. Shared code takes it from its caller.
-using tWhere = std::source_location;
+/// The check that detected a failure: its file, relative to the repository, and line. Shared code takes it from its
+/// caller, as a default argument `tWhere where = tWhere::current()`. It carries no function name, so that no check
+/// leaves one among the library's data.
+class tWhere {
+public:
+    static constexpr tWhere current(const char* file = __builtin_FILE(), uint32_t line = __builtin_LINE())
+    {
+        return tWhere(file, line);
+    }
+
+    /// Nowhere, until one is assigned.
+    constexpr tWhere() = default;
+
+    constexpr const char* file_name() const { return _file; }
+    constexpr uint32_t line() const { return _line; }
+
+private:
+    constexpr tWhere(const char* file, uint32_t line) : _file(file), _line(line) {}
+
+    const char* _file = "";
+    uint32_t _line = 0;
+};
 
 /// The merge rule: the first error wins, and failing that the first warning.
 constexpr bool mergeRuleAccepts(int32_t held, int32_t incoming)
