@@ -142,6 +142,31 @@ TEST_F(WaveformReads, ThatFallShortKeepWhatCame)
     EXPECT_EQ(KrvReadNChanNSamp1DWfm(task, 100, 10, waveforms, error), 0) << "the second pass reports to nobody";
 }
 
+TEST_F(WaveformReads, HandBackEveryViewBeforeAnyWaveformIsEmptied)
+{
+    use("", {"Dev1/port0/line0:1", "Dev1/port1/line0:1"});
+    const std::pair<const char*, std::function<int32_t(iHostWaveformArray*)>> reads[] = {
+        {"by samples", [&](iHostWaveformArray* array) { return KrvReadNChanNSamp1DDigWfm(task, 5, 10, array, error); }},
+        {"by duration",
+         [&](iHostWaveformArray* array) { return KrvReadNChanNSamp1DDigWfmDuration(task, 1.25, 10, array, error); }},
+    };
+    for (const auto& [name, read] : reads) {
+        SCOPED_TRACE(name);
+        const HostWaveforms array;
+        host().journal().start();
+        host().journal().script("resizeDigital", -7, 2);
+        EXPECT_EQ(read(array), -7);
+
+        EXPECT_THAT(host().journal().take(),
+                    ElementsAre("resize(10, 2, -1)", "getElement(0)", "resizeDigital(5, 2, 0)", "getView(2)",
+                                "getElement(1)", "resizeDigital(5, 2, 0)", "commitView()", "resizeDigital(0, 2, 0)",
+                                "resizeDigital(0, 2, 0)"));
+        EXPECT_THAT(host().takeFaults(), IsEmpty());
+        EXPECT_THAT(contentsOf(array.at(0)).samples, IsEmpty());
+        host().journal().reset();
+    }
+}
+
 TEST_F(WaveformReads, ThatCannotStartEmptyTheirOutput)
 {
     EXPECT_EQ(KrvRead1ChanNSampWfm(task, 5, 10, waveform, error), -200092);
@@ -205,6 +230,18 @@ TEST_F(WaveformReads, ReportWirebenchsErrors)
     EXPECT_EQ(KrvReadNChanNSamp1DWfm(task, 5, 10, waveforms, error), -5);
     EXPECT_THAT(host().journal().take("commitView"), SizeIs(2));
     host().allocations().released(); // the two views after the failure are never handed back
+    host().allocations().released();
+
+    // A short read cuts only the waveforms whose views went back.
+    rewind();
+    korvo::behaviour().readLimit = 2;
+    const HostWaveforms others;
+    host().journal().script("commitView", -5, 2);
+    EXPECT_EQ(KrvReadNChanNSamp1DWfm(task, 5, 10, others, error), -5);
+    EXPECT_THAT(host().journal().take("resizeSamples"),
+                ElementsAre("resizeSamples(5)", "resizeSamples(5)", "resizeSamples(5)", "resizeSamples(5)",
+                            "resizeSamples(2)", "resizeSamples(2)"));
+    host().allocations().released();
     host().allocations().released();
 }
 

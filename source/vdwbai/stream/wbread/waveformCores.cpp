@@ -25,7 +25,8 @@ struct tWaveformTransfer {
         }
     }
 
-    /// Reads unless the status holds an error, and in any case cuts the waveforms to what was read and commits them.
+    /// Reads unless the status holds an error, and in any case commits the views and cuts the waveforms to what was
+    /// read. A view is valid until it is handed back, so no waveform is resized before its view has gone back.
     void run(tScalingStrategy& strategy, double timeout) const
     {
         using enum tWaveformAttributeMode;
@@ -43,31 +44,25 @@ struct tWaveformTransfer {
                 reader.readWaveform(tCores::kSelector, samples, strategy, count, attributes, status);
             });
         }
-        if (samplesRead != samples && !waveforms.empty()) {
-            endShortRead(static_cast<uint32_t>(samplesRead), attributes);
-        }
-        commit(attributes != nullptr);
-    }
-
-    void endShortRead(uint32_t samplesRead, iTaskReader::iWaveformAttributes* attributes) const
-    {
-        for (uint32_t channel = 0; channel < waveforms.size(); ++channel) {
-            if constexpr (tCores::kIsDigital) {
-                shrinkDigitalWaveform(reader, channel, waveforms[channel], samplesRead, status);
-            } else {
-                shrinkAnalogWaveform(waveforms[channel], samplesRead, status);
-            }
-        }
-        if (samplesRead != 0) {
+        const bool isShort = samplesRead != samples && !waveforms.empty();
+        if (isShort && samplesRead != 0) {
+            // The second pass may write the timing into the views, so it comes before they go back.
             tStatus2 dropped;
             reader.finishShortWaveformRead(tCores::kSelector, attributes, dropped);
         }
+        const size_t handedBack = commit(attributes != nullptr);
+        if (isShort) {
+            shrink(static_cast<uint32_t>(samplesRead), handedBack);
+        }
     }
 
-    void commit(bool hasTiming) const
+    /// Answers how many of the first waveforms have no view out any more. After a failed hand-back the views that
+    /// follow stay out.
+    size_t commit(bool hasTiming) const
     {
         tStatus2 commitStatus;
-        for (size_t channel = 0; channel < waveforms.size() && commitStatus.isNotFatal(); ++channel) {
+        size_t channel = 0;
+        for (; channel < waveforms.size() && commitStatus.isNotFatal(); ++channel) {
             tWaveformChannelView& view = views[channel];
             if (!hasTiming) {
                 view.dt = 1.0;
@@ -77,6 +72,19 @@ struct tWaveformTransfer {
             }
         }
         mergeStatus(status, commitStatus);
+        return channel;
+    }
+
+    /// Cuts the first `channels` waveforms to what was read.
+    void shrink(uint32_t samplesRead, size_t channels) const
+    {
+        for (uint32_t channel = 0; channel < channels; ++channel) {
+            if constexpr (tCores::kIsDigital) {
+                shrinkDigitalWaveform(reader, channel, waveforms[channel], samplesRead, status);
+            } else {
+                shrinkAnalogWaveform(waveforms[channel], samplesRead, status);
+            }
+        }
     }
 
     tTask& task;
