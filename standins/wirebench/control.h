@@ -20,7 +20,8 @@ public:
     virtual tJournal& journal() = 0;
     /// Handles, blocks, paths and waveforms, and also the elements and views that have not been handed back.
     virtual tAllocations& allocations() = 0;
-    /// What callers did wrong since the last call, such as disposing a handle that this host does not know.
+    /// What callers did wrong since the last call, such as disposing a handle that this host does not know or resizing
+    /// a waveform whose view is out.
     virtual std::vector<std::string> takeFaults() = 0;
 
     /// An awkward host, which is the default, fills new memory with junk, moves a block on every resize and checks

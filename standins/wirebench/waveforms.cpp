@@ -19,17 +19,33 @@ public:
         return result;
     }
 
+    /// A view is valid until it is handed back, and a resize would take its samples away: the resize is refused, and
+    /// the test fails.
+    bool refusesResize(const char* operation) const
+    {
+        if (_viewsOut != 0) {
+            host.addFault(std::string(operation) + " of a waveform whose view has not been handed back");
+        }
+        return _viewsOut != 0;
+    }
+
     void release() override { host.memory.released(); }
 
     HostError resizeSamples(uint32_t count) override
     {
         const HostError scripted = host.calls.record(__func__, count);
+        if (refusesResize(__func__)) {
+            return kHostBadArgument;
+        }
         return scripted ? scripted : shape(HostWaveformKind::kAnalog, count, 0);
     }
 
     HostError resizeDigital(uint32_t count, uint32_t lines, uint32_t reserved) override
     {
         const HostError scripted = host.calls.record(__func__, count, lines, reserved);
+        if (refusesResize(__func__)) {
+            return kHostBadArgument;
+        }
         return scripted ? scripted : shape(HostWaveformKind::kDigital, count, lines);
     }
 
@@ -48,6 +64,7 @@ public:
         view->data = _view.count > 0 ? _samples.bytes : nullptr;
         if (view->data) {
             host.memory.acquired();
+            ++_viewsOut;
         }
         return kHostNoError;
     }
@@ -56,6 +73,7 @@ public:
     {
         if (view->data) {
             host.memory.released();
+            --_viewsOut;
         }
         if (const HostError scripted = host.calls.record(__func__)) {
             return scripted;
@@ -85,6 +103,7 @@ private:
         return empty;
     }();
     tBlock _samples;
+    int _viewsOut = 0; ///< views with samples that are not handed back; a hand-back counts even when it fails
 };
 
 class tWaveformArray final : public iHostWaveformArray {
@@ -111,7 +130,14 @@ public:
 
     HostError resize(HostWaveformKind kind, uint32_t count, int32_t samples) override
     {
-        if (const HostError scripted = host.calls.record(__func__, kind, count, samples)) {
+        const HostError scripted = host.calls.record(__func__, kind, count, samples);
+        // Of the waveforms that it sizes or drops.
+        for (size_t i = 0; i < _waveforms.size(); ++i) {
+            if ((samples != kUnsized || i >= count) && _waveforms[i]->refusesResize(__func__)) {
+                return kHostBadArgument;
+            }
+        }
+        if (scripted) {
             return scripted;
         }
         if (count > _waveforms.size() && !host.memory.request()) {

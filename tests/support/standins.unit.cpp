@@ -1,5 +1,6 @@
 // What the stand-ins answer for the value holders, and for paths, before the library has exports that use them.
 #include "support/fixture.h"
+#include "support/waveforms.h"
 
 #include <korvo/capabilities.h>
 #include <korvo/conversions.h>
@@ -139,6 +140,28 @@ TEST_F(StandIns, MakePathsOnlyFromTextsThatArePaths)
     host().journal().script("FStringToPath", 5);
     EXPECT_EQ(toPath("C:\\"_h, &path), 5);
     HOST(nWirebench, FDestroyPath)(path);
+}
+
+TEST_F(StandIns, RefuseToResizeAWaveformWhoseViewIsOut)
+{
+    const HostWaveforms array;
+    iHostWaveformArray* waveforms = array;
+    waveforms->resize(HostWaveformKind::kAnalog, 2, 3);
+    iHostWaveformElement* first = array.at(0);
+    const std::pair<const char*, std::function<HostError()>> resizes[] = {
+        {"resizeSamples", [&] { return first->resizeSamples(1); }},
+        {"resizeDigital", [&] { return first->resizeDigital(1, 2, 0); }},
+        {"resize", [&] { return waveforms->resize(HostWaveformKind::kAnalog, 2, 1); }},
+        {"resize", [&] { return waveforms->resize(HostWaveformKind::kAnalog, 0, iHostWaveformArray::kUnsized); }},
+    };
+    for (const auto& [operation, resize] : resizes) {
+        tWaveformChannelView view{};
+        first->getView(HostViewMode::kRead, &view);
+        EXPECT_NE(resize(), kHostNoError) << operation;
+        EXPECT_THAT(host().takeFaults(), ElementsAre(StartsWith(std::string(operation) + " of")));
+        first->commitView(&view);
+        EXPECT_EQ(resize(), kHostNoError) << operation;
+    }
 }
 
 } // namespace
