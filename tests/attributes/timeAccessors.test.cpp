@@ -1,5 +1,8 @@
 #include "support/taskTest.h"
 
+#include <future>
+#include <thread>
+
 namespace nTest {
 namespace {
 
@@ -179,6 +182,42 @@ TEST_F(TimeAccessors, ANullOrDestroyedTaskIsRefusedWithoutBeingTouched)
         peek().take();
     }
     EXPECT_THAT(error.text(), HasSubstr("-200604"));
+}
+
+TEST_F(TimeAccessors, ARefusedCallStillWaitsWhileOtherThreadsHoldTheLock)
+{
+    HostText names("Dev1/in0");
+    HostTimeStamp got = kMoment;
+    const tAttributeID other{0x229B};
+    const struct {
+        std::function<int32_t()> call;
+        int32_t code;
+    } cases[] = {
+        {[&] { return get229A(task, names.variable(), other, &got, nullptr); }, -200233},
+        {[&] { return get229A(task, names.variable(), tAttributeID{0x229A}, nullptr, nullptr); }, -200604},
+        {[&] { return set229A(task, names.variable(), other, &kMoment, nullptr); }, -200233},
+        {[&] { return set229A(task, names.variable(), tAttributeID{0x229A}, nullptr, nullptr); }, -200604},
+        {[&] { return reset229A(task, names.variable(), other, nullptr); }, -200233},
+        {[&] { return get304D(task, nullptr, tAttributeID{0x3182}, &got, nullptr); }, -200233},
+    };
+    korvo::behaviour().blocks = true;
+    const HostNumbers<double, 2> data;
+    for (const auto& [call, code] : cases) {
+        std::future read =
+            std::async(std::launch::async, [&] { return KrvReadNChanNSamp2DF64(task, 10, -1, data, {}); });
+        korvo::waitUntilBlocked();
+        std::future refused = std::async(std::launch::async, call);
+        // Either it comes to wait for the lock, or it returns without having asked for it.
+        while (!korvo::isContended(task) && refused.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            std::this_thread::yield();
+        }
+        EXPECT_TRUE(korvo::isContended(task));
+
+        EXPECT_EQ(KrvAbort(task, {}, nullptr), 0);
+        EXPECT_EQ(read.get(), korvo::kErrorAborted);
+        EXPECT_EQ(refused.get(), code);
+    }
+    EXPECT_EQ(describeMoment(got), describeMoment(kMoment));
 }
 
 TEST_F(TimeAccessors, MomentsThatDisagreeFailTheReadWhichThenLeavesZero)

@@ -224,6 +224,28 @@ TEST_F(EntryCall, HoldsAReferenceWithoutLockingAndRefusesAMissingTask)
     EXPECT_EQ(call.finish(), -200604);
 }
 
+TEST_F(EntryCall, LocksAfterAnEarlierFailureOnlyWhenToldToAndKeepsThatFailure)
+{
+    const struct {
+        tWhenFailedBefore whenFailed;
+        tTask* owner;
+        bool isLocked;
+    } cases[] = {
+        {kSkipsLock, task, false},
+        {kTakesLock, task, true},
+        // The lock's own refusal comes second.
+        {kTakesLock, nullptr, false},
+    };
+    for (const auto& [whenFailed, owner, isLocked] : cases) {
+        tEntryCall call(kUntraced, owner);
+        call.status().setCode(-1);
+        EXPECT_FALSE(call.lockTask(whenFailed));
+        EXPECT_EQ(korvo::isLocked(task), isLocked);
+        EXPECT_EQ(call.finish(), -1);
+        EXPECT_FALSE(korvo::isLocked(task) || korvo::isReferenced(task));
+    }
+}
+
 TEST_F(EntryCall, KeepsThreadsOnOneTaskApart)
 {
     int unguarded = 0;

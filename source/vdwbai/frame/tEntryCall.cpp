@@ -5,9 +5,15 @@
 
 namespace nVDWBAI100 {
 
-bool tEntryCall::lockTask()
+bool tEntryCall::lockTask(tWhenFailedBefore whenFailed)
 {
-    return _lock.lock(_task, _status);
+    if (whenFailed == kSkipsLock || _status.isNotFatal()) {
+        return _lock.lock(_task, _status);
+    }
+    tStatus2 locking;
+    (void)_lock.lock(_task, locking);
+    mergeStatus(_status, locking);
+    return false;
 }
 
 bool tEntryCall::referenceTask()

@@ -40,6 +40,13 @@ inline constexpr tErrorPolicy kCallerHandleEntry{.callerTextEntry = "extendedErr
 inline constexpr tErrorPolicy kOwnAndCallerTextEntries{.tracesOwnText = true, .callerTextEntry = "extendedErrorInfo"};
 inline constexpr tErrorPolicy kNoErrorEntry{};
 
+/// Whether a call that has failed before it locks its task still takes the lock, to let it go again with nothing done
+/// under it. The framework takes no lock for a failed status, so the lock is then asked for on a status of its own.
+enum tWhenFailedBefore {
+    kSkipsLock,
+    kTakesLock,
+};
+
 /// One call of an export. It holds the status and keeps the order that all exports share:
 ///
 ///     trace inputs, lock, (convert, call, write back,) trace outputs, unlock, error text.
@@ -76,7 +83,8 @@ public:
     }
 
     // Both answer whether the task may be touched. What they take is held until `unlockTask` or the end of the call.
-    [[nodiscard]] bool lockTask();
+    /// A failure of the lock itself comes after one that the call held before.
+    [[nodiscard]] bool lockTask(tWhenFailedBefore whenFailed = kSkipsLock);
     [[nodiscard]] bool referenceTask();
 
     // `finish` takes these two steps after it has traced the outputs. An export may take them earlier.

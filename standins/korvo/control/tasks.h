@@ -13,6 +13,8 @@ namespace nStandIn::korvo {
 int liveTasks();
 bool isLocked(nVDMSAI100::tTask* task);
 bool isReferenced(nVDMSAI100::tTask* task);
+/// Whether a thread waits for the lock that another holds.
+bool isContended(nVDMSAI100::tTask* task);
 bool isRunning(nVDMSAI100::tTask* task);
 
 } // namespace nStandIn::korvo

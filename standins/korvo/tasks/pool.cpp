@@ -18,6 +18,7 @@ struct tTaskMutex : tMutexWrapper {
     void addReference() { ++_references; }
     bool isReferenced() const { return _references != 0; }
     bool isLocked() const { return _contenders != 0; }
+    bool isContended() const { return _contenders > 1; }
 
     // The event: each signal lets one waiter through.
     std::mutex eventMutex;
@@ -130,6 +131,11 @@ bool isLocked(tTask* task)
 bool isReferenced(tTask* task)
 {
     return slotOf(task) && slotOf(task)->mutex.isReferenced();
+}
+
+bool isContended(tTask* task)
+{
+    return slotOf(task) && slotOf(task)->mutex.isContended();
 }
 
 } // namespace nStandIn::korvo

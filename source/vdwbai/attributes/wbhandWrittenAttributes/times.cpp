@@ -56,7 +56,8 @@ Text namesOf(const HostStringInput* names)
     return {Class::kNamesEntry, names ? *names : nullptr};
 }
 
-// The task is locked even when an argument has been refused; nothing is done under the lock then.
+// The checks come in the order given, and the first refusal is the call's. The task is locked even when an argument
+// has been refused; nothing is done under the lock then.
 
 /// A failed read leaves the moment 0.
 template <class Class>
@@ -66,8 +67,9 @@ int32_t getTime(const tTimeMember& member, tTask* task, const HostStringInput* n
     tEntryCall call(member.traceName, task, errorText, member.errorEntry);
     call.traceInputs(namesOf<Class>(names), Value{"attributeID", id, PeekTypeCode::kReadAttributeID},
                      Value{"dateValuePtr", value});
-    const bool isAccepted = requirePointer(value, call.status()) && requireOwnID(member, id, call.status());
-    if (call.lockTask() && isAccepted) {
+    requirePointer(value, call.status());
+    requireOwnID(member, id, call.status());
+    if (call.lockTask(kTakesLock)) {
         const typename Class::tSelection selection(*task, names, call.status());
         tSSTimeAbsolute time{};
         Class::get(*task, selection.names(), id, &time, call.status());
@@ -85,8 +87,9 @@ int32_t setTime(const tTimeMember& member, tTask* task, const HostStringInput* n
     const TimeStamp time{"absoluteTime", value};
     call.traceInputs(namesOf<Class>(names), Value{"attributeID", id, PeekTypeCode::kWrittenAttributeID},
                      Value{"dateValuePtr", value}, time);
-    const bool isAccepted = requireOwnID(member, id, call.status()) && requirePointer(value, call.status());
-    if (call.lockTask() && isAccepted) {
+    requireOwnID(member, id, call.status());
+    requirePointer(value, call.status());
+    if (call.lockTask(kTakesLock)) {
         const typename Class::tSelection selection(*task, names, call.status());
         Class::set(*task, selection.names(), id, time.toFramework(call.status()), call.status());
     }
@@ -100,8 +103,8 @@ int32_t resetTime(const tTimeMember& member, tTask* task, const HostStringInput*
 {
     tEntryCall call(member.traceName, task, errorText, member.errorEntry);
     call.traceInputs(namesOf<Class>(names), Value{"attributeID", id, PeekTypeCode::kWrittenAttributeID});
-    const bool isAccepted = requireOwnID(member, id, call.status());
-    if (call.lockTask() && isAccepted) {
+    requireOwnID(member, id, call.status());
+    if (call.lockTask(kTakesLock)) {
         const typename Class::tSelection selection(*task, names, call.status());
         Class::reset(*task, selection.names(), id, call.status());
     }
