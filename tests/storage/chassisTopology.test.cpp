@@ -248,19 +248,19 @@ TEST_F(ChassisTopology, ReportsTheFrameworksErrors)
     EXPECT_EQ(cable.text(), "old");
     EXPECT_THAT(error.text(), Not(IsEmpty()));
 
-    // A number that the framework answers, or gave the caller's variable, reaches the caller with the error; a list
-    // does not.
+    // A number that the framework answers reaches the caller with the error; the caller's variables that it was given
+    // hold what it left there, here nothing; a list does not.
     uint32_t answer = 99;
     EXPECT_EQ(KrvStorage_checkVanePSU7Overload(writer, guidOf("Dev1"), 3, &answer, nullptr), kFrameworkError);
     EXPECT_EQ(answer, 0U);
     answer = 99;
     EXPECT_EQ(KrvStorage_verifyVaneConfiguration(writer, guidOf("Dev1"), &answer, nullptr), kFrameworkError);
-    EXPECT_EQ(answer, 0U);
-    uint32_t x = 99;
-    uint32_t y = 99;
+    EXPECT_EQ(answer, 99U);
+    uint32_t x = 97;
+    uint32_t y = 98;
     uint32_t z = 99;
     EXPECT_EQ(KrvStorage_getVaneModuleAISupportCapabilities(writer, "VM-4AI"_h, &x, &y, &z, nullptr), kFrameworkError);
-    EXPECT_EQ(std::vector({x, y, z}), std::vector({0U, 0U, 0U}));
+    EXPECT_EQ(std::vector({x, y, z}), std::vector({97U, 98U, 99U}));
     HostTexts types({"old"});
     EXPECT_EQ(KrvStorage_getVaneModuleTypes(writer, 1, types.variable(), nullptr), kFrameworkError);
     EXPECT_EQ(types.texts(), std::vector<std::string>{"old"});

@@ -240,6 +240,46 @@ TEST_F(HardwareTopology, HandTheSensorDescriptionsOfAPhysicalChannelTheirNameAsI
     EXPECT_THAT(callsOf("isChannelScannableForTeds"), ElementsAre("isChannelScannableForTeds(\" Dev1/in0\t\")"));
 }
 
+TEST_F(HardwareTopology, LeaveTheNumbersThatTheFrameworkWritesAsTheyWereWhenItFailsWithoutWriting)
+{
+    StorageTokens tokens;
+    const uint32_t session = tokens.session();
+    struct Case {
+        const char* function;
+        std::function<int32_t(uint32_t token, uint32_t* values)> call;
+        std::vector<uint32_t> values;
+        /// What the caller holds after the failure: what the framework returned, and otherwise what it held before.
+        std::vector<uint32_t> expected;
+    };
+    const Case cases[] = {
+        {"getTedsTemplateID",
+         [](uint32_t token, uint32_t* values) {
+             return KrvStorage_getTedsTemplateID(token, "Dev1/in0"_h, &values[0], &values[1], nullptr);
+         },
+         {11, 77},
+         {0, 77}},
+        {"getVaneModuleAISupportCapabilities",
+         [](uint32_t token, uint32_t* values) {
+             return KrvStorage_getVaneModuleAISupportCapabilities(token, "VM-4AI"_h, &values[0], &values[1], &values[2],
+                                                                  nullptr);
+         },
+         {11, 22, 33},
+         {11, 22, 33}},
+        {"verifyVaneConfiguration",
+         [](uint32_t token, uint32_t* values) {
+             return KrvStorage_verifyVaneConfiguration(token, guidOf("Dev1"), &values[0], nullptr);
+         },
+         {77},
+         {77}},
+    };
+    for (Case item : cases) {
+        SCOPED_TRACE(item.function);
+        korvo::journal().script(item.function, kScripted);
+        EXPECT_EQ(item.call(session, item.values.data()), kScripted);
+        EXPECT_EQ(item.values, item.expected);
+    }
+}
+
 TEST_F(HardwareTopology, WaitForADeviceOfAStoreByItsLocation)
 {
     korvo::addToStore("S", "2 DevS");

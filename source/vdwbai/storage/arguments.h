@@ -102,26 +102,13 @@ private:
     std::optional<tStorageSessionReaderAccessor> _accessor;
 };
 
-// Outputs that the framework fills. A scalar reaches the caller whenever the call was made, whatever its status; a
-// text, list or array only while the status holds no error. Those that the frame's outputs (`frame/outputs.h`) serve
-// are theirs: a number that the framework writes into the caller's variable is `Out`, a moment `TimeOut`, a text
-// `TextHandleOut`, texts `TextArrayOut` and numbers `ArrayVariableOut`, all without a name, since nothing here is
-// traced. An output that the call needs and cannot have refuses it with -200604 before anything is converted.
-
-/// A number that the framework writes into a variable of its own, which starts at 0 and reaches the caller's, which
-/// must be there, whatever the status.
-template <class T>
-struct Filled {
-    T* pointer;
-    tWhere where = tWhere::current();
-    T value{};
-
-    bool isMissing() const { return pointer == nullptr; }
-    T& toFramework(tStatus2& /*status*/) { return value; }
-    void writeBack(tStatus2& /*status*/) const { *pointer = value; }
-};
-template <class T>
-Filled(T*) -> Filled<T>;
+// Outputs that the framework fills. A number that it writes through a reference is given the caller's variable
+// itself, so a framework that fails without writing leaves the caller's value as it was; a moment, which it fills in
+// a variable of its own, reaches the caller whenever the call was made, whatever its status; a text, list or array
+// only while the status holds no error. Those that the frame's outputs (`frame/outputs.h`) serve are theirs: a number
+// is `Out`, a moment `TimeOut`, a text `TextHandleOut`, texts `TextArrayOut` and numbers `ArrayVariableOut`, all
+// without a name, since nothing here is traced. An output that the call needs and cannot have refuses it with -200604
+// before anything is converted.
 
 /// A GUID written as its text into the caller's handle itself; with `unlessZero`, only when that is not 0 by then.
 struct GuidOut {

@@ -45,7 +45,7 @@ int32_t KrvStorage_getVaneModuleAISupportCapabilities(uint32_t token, HostString
                                                       uint32_t* y, uint32_t* z, HostStringHandle errorText)
 {
     return readStorage(token, errorText, NoAnswer{}, getVaneModuleAISupportCapabilities, NameText{moduleType},
-                       Filled{x}, Filled{y}, Filled{z});
+                       Out{nullptr, x}, Out{nullptr, y}, Out{nullptr, z});
 }
 
 int32_t KrvStorage_checkVanePSU7Overload(uint32_t token, HostStringInput object, uint32_t number, uint32_t* answer,
@@ -63,7 +63,7 @@ int32_t KrvStorage_verifyVaneDualStageSlotConfiguration(uint32_t token, HostStri
 int32_t KrvStorage_verifyVaneConfiguration(uint32_t token, HostStringInput object, uint32_t* answer,
                                            HostStringHandle errorText)
 {
-    return readStorage(token, errorText, NoAnswer{}, verifyVaneConfiguration, GuidText{object}, Filled{answer});
+    return readStorage(token, errorText, NoAnswer{}, verifyVaneConfiguration, GuidText{object}, Out{nullptr, answer});
 }
 
 } // namespace nVDWBAI100

@@ -36,7 +36,7 @@ int32_t KrvStorage_getTedsTemplateID(uint32_t token, HostStringInput physicalCha
                                      uint32_t* templateID, HostStringHandle errorText)
 {
     return readStorage(token, errorText, Answer{answer}, nStorageSessionPhysicalChannel::getTedsTemplateID,
-                       NameText{physicalChannel}, Filled{templateID});
+                       NameText{physicalChannel}, Out{nullptr, templateID});
 }
 
 int32_t KrvStorage_isChannelScannableForTeds(uint32_t token, HostStringInput physicalChannel, uint32_t* answer,
