@@ -348,6 +348,35 @@ TEST_F(ReaderAccessors, AttributesOfAnotherTypeOrNoneAreRefused)
     EXPECT_EQ(lookups(), 3);
 }
 
+TEST_F(ReaderAccessors, ACodeRaisedBareKeepsNothingOfTheFrameworksWarningThatItReplaces)
+{
+    // The framework's warnings name its own source; the codes that the library raises alone must not.
+    constexpr uint32_t kInputBufferSize = 0x186C;
+    constexpr int32_t kWarning = 12;
+    korvo::journal().script("verifyAttributes", kWarning);
+    korvo::inject(kInputBufferSize, {(uint64_t{1} << 32) + 2, kWarning});
+    attribute<uint64_t>(kAvailable).actualValue = uint64_t{1} << 32;
+
+    int32_t number = 0;
+    uint32_t unsignedNumber = 0;
+    const struct {
+        const char* accessor;
+        std::function<int32_t()> get;
+        int32_t code;
+    } cases[] = {
+        {"get186C", [&] { return get186C(task, active, id(kInputBufferSize), &unsignedNumber, errorText); }, -50175},
+        {"getReaderU32AP", [&] { return getReaderU32AP(task, active, id(kAvailable), &unsignedNumber, errorText); },
+         -50175},
+        {"getReaderI32EnumAP", [&] { return getReaderI32EnumAP(task, active, id(kLongOffset), &number, errorText); },
+         kWrongClass},
+    };
+    for (const auto& [accessor, get, code] : cases) {
+        SCOPED_TRACE(accessor);
+        EXPECT_EQ(get(), code);
+        EXPECT_THAT(error.text(), AllOf(HasSubstr(describe(code)), Not(HasSubstr("Source:"))));
+    }
+}
+
 TEST_F(ReaderAccessors, GettersDeliverWhatTheirRetrievalLeavesEvenWhenItFails)
 {
     Strategy retrieval;

@@ -38,6 +38,24 @@ TEST_F(Status, TakesACodeByOneRuleOnEveryRoad)
     }
 }
 
+TEST_F(Status, TakesABareCodeWithNothingOfTheWarningThatItReplaces)
+{
+    tStatus2 status;
+    tReport().addAttribute(tAttributeID{0x143}).raise(200052, status);
+    setBareCode(status, -50175);
+    EXPECT_EQ(status.getCode(), -50175);
+    EXPECT_STREQ(status.getComponent(), "");
+    EXPECT_STREQ(status.getFile(), "");
+    EXPECT_EQ(status.getLine(), 0U);
+    EXPECT_EQ(status.getDescription(), nullptr);
+
+    // An error that it does not replace keeps all of its record.
+    tReport().addAttribute(tAttributeID{0x143}).raise(-200077, clearStatus(status));
+    setBareCode(status, -50175);
+    EXPECT_EQ(status.getCode(), -200077);
+    EXPECT_THAT(reportOf(status), AllOf(HasSubstr("\nAttribute: 0x0143\n"), HasSubstr("status.unit.cpp")));
+}
+
 TEST_F(Status, CutsLongTextsInARecord)
 {
     const std::string head(49, 'h');

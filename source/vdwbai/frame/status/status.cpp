@@ -65,7 +65,8 @@ bool setStatus(tStatus2& status, int32_t code, const iStatusDescription* descrip
 void setBareCode(tStatus2& status, int32_t code)
 {
     if (mergeRuleAccepts(status.getCode(), code)) {
-        status.setCode(code);
+        // A warning's record would otherwise name its source and its items for this code.
+        clearStatus(status).setCode(code);
     }
 }
 

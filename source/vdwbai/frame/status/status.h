@@ -68,7 +68,7 @@ bool setStatus(tPlainStatusRecord& record, int32_t code, const char* component, 
 bool setStatus(tPlainStatusRecord& record, int32_t code, tWhere where = tWhere::current());
 bool setStatus(tStatus2& status, int32_t code, tWhere where = tWhere::current());
 bool setStatus(tStatus2& status, int32_t code, const iStatusDescription* description, tWhere where);
-/// Takes the code alone, with no component, file or line.
+/// Takes the code alone: no component, file, line or description, and nothing of a warning that it replaces.
 void setBareCode(tStatus2& status, int32_t code);
 bool mergeStatus(tPlainStatusRecord& destination, const tPlainStatusRecord& source);
 void mergeStatus(tStatus2& destination, const tStatus2& source);
