@@ -15,6 +15,7 @@ void tHost::reset()
     memory.fail(0);
     hasClassLibrary = false;
     leavesErrorSources = false;
+    resizeObserver = {};
 
     const std::lock_guard guard(mutex);
     language = "English";

@@ -6,6 +6,7 @@
 
 #include <wirebench/waveforms.h>
 
+#include <functional>
 #include <optional>
 
 namespace nStandIn {
@@ -23,6 +24,10 @@ public:
     /// What callers did wrong since the last call, such as disposing a handle that this host does not know or resizing
     /// a waveform whose view is out.
     virtual std::vector<std::string> takeFaults() = 0;
+
+    /// Called on the caller's thread with each handle that the memory manager is asked to resize, and with each that
+    /// it makes (NULL when it could not), until a reset.
+    virtual void onResize(std::function<void(const void* handle)> observer) = 0;
 
     /// An awkward host, which is the default, fills new memory with junk, moves a block on every resize and checks
     /// every handle. Change it only while no memory is out.

@@ -22,6 +22,7 @@ struct tHost final : iHostControl {
     tJournal& journal() override { return calls; }
     tAllocations& allocations() override { return memory; }
     std::vector<std::string> takeFaults() override;
+    void onResize(std::function<void(const void* handle)> observer) override { resizeObserver = std::move(observer); }
     void setAwkward(bool awkward) override { isAwkward = awkward; }
     void setLanguage(const std::string& name) override;
     void setSetting(HostApplicationRef application, const std::string& key, const std::string& value) override;
@@ -33,12 +34,19 @@ struct tHost final : iHostControl {
     void setLeavesErrorSources(bool leavesSources) override { leavesErrorSources = leavesSources; }
 
     void addFault(const std::string& fault);
+    void resizing(const void* handle) const
+    {
+        if (resizeObserver) {
+            resizeObserver(handle);
+        }
+    }
 
     tJournal calls;
     tAllocations memory;
     bool isAwkward = true;
     std::atomic<bool> hasClassLibrary = false;
     std::atomic<bool> leavesErrorSources = false;
+    std::function<void(const void* handle)> resizeObserver;
 
     std::mutex mutex; ///< guards what follows
     std::vector<std::string> faults;

@@ -88,13 +88,16 @@ void* nWirebench::DSNewHandle(size_t size)
     auto* block = new tBlock;
     if (block->resize(size) != kHostNoError) {
         delete block;
+        host.resizing(nullptr);
         return nullptr;
     }
+    host.resizing(block);
     return handOut(block);
 }
 
 HostError nWirebench::DSSetHandleSize(void* handle, size_t size)
 {
+    host.resizing(handle);
     if (isKnown(handle)) {
         return static_cast<tBlock*>(handle)->resize(size);
     }

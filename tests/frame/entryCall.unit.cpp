@@ -206,8 +206,11 @@ TEST_F(EntryCall, TracesItsOutputsUnderTheLockAndExplainsAfterwards)
         EXPECT_TRUE(korvo::isLocked(task));
         EXPECT_EQ(errorText.text(), "old");
     });
+    const ResizeWatch watch;
     EXPECT_EQ(callEndingIn(-1, errorText.handle, kOwnTextEntry), -1);
     EXPECT_FALSE(korvo::isLocked(task) || korvo::isReferenced(task));
+    EXPECT_FALSE(watch.wasLastResizedUnderLock(errorText.handle));
+    EXPECT_THAT(errorText.text(), StartsWith("Error -1"));
 }
 
 TEST_F(EntryCall, HoldsAReferenceWithoutLockingAndRefusesAMissingTask)

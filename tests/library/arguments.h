@@ -23,6 +23,8 @@ struct AnyArgument {
 
     /// What the caller finds in it after the call, in a form that is the same from one good call to the next.
     virtual std::string outcome() const { return ""; }
+    /// For a text that the export writes, the handle that the caller holds after the call.
+    virtual const void* writtenText() const { return nullptr; }
 
     /// Those that it can have.
     std::vector<Flaw> flaws;
@@ -290,6 +292,17 @@ struct HandleArgument : AnyArgument {
     }
 
     std::string outcome() const override { return contents.shown(); }
+    const void* writtenText() const override
+    {
+        if constexpr (std::is_same_v<Block, HostString> && !IsInput) {
+            if constexpr (ByPointer) {
+                return value ? *value : nullptr;
+            } else {
+                return value;
+            }
+        }
+        return nullptr;
+    }
 
     Contents<Block> contents;
     Block oddBlock;

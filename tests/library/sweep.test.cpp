@@ -1,5 +1,6 @@
 // Calls every export in the export list, with tracing off and on: well, with each argument flawed in turn, and with
-// each allocation failing in turn. None may crash, hang, leak, keep hold of a task or pass a failure off as success.
+// each allocation failing in turn. None may crash, hang, leak, keep hold of a task, write its error text while it holds
+// a task's lock or pass a failure off as success.
 #include "library/arguments.h"
 #include "library/recipes.h"
 
@@ -55,6 +56,7 @@ struct Result {
     std::vector<std::string> outcomes;
     std::vector<std::pair<std::vector<Flaw>, bool>> flawsAndIsRequired;
     bool allocationFailed = false;
+    bool explainedUnderLock = false;
 };
 
 class Sweep : public LibraryTest, public testing::WithParamInterface<size_t> {
@@ -113,7 +115,13 @@ protected:
         if (trouble.allocations) {
             trouble.allocations->fail(trouble.failingAllocation);
         }
-        result.code = subject.call(arguments);
+        {
+            const ResizeWatch watch;
+            result.code = subject.call(arguments);
+            // An export that writes an error text takes its handle last.
+            result.explainedUnderLock =
+                !arguments.empty() && watch.wasLastResizedUnderLock(arguments.back()->writtenText());
+        }
         if (trouble.allocations) {
             result.allocationFailed = trouble.allocations->hasFailed();
             trouble.allocations->fail(0);
@@ -140,6 +148,8 @@ protected:
         }
 
         EXPECT_FALSE(korvo::isLocked(task) || korvo::isReferenced(task));
+        // A host that waits in its memory manager would hold up every other caller of the task.
+        EXPECT_FALSE(result.explainedUnderLock) << "the error text was written under a task's lock";
         EXPECT_THAT(peek().take(), Each(AllOf(Not(HasSubstr("!!")), HasSubstr(") = "))));
         newTask(""); // a deployment runtime whose release failed goes with the next use
         korvo::reset();

@@ -115,6 +115,28 @@ void failEachAllocation(nStandIn::tAllocations& allocations, const std::function
     }
 }
 
+ResizeWatch::ResizeWatch()
+{
+    // A handle may be disposed and its address given out again, so only the last resize counts.
+    host().onResize([this](const void* handle) {
+        const bool isLocked = korvo::isAnyTaskLocked();
+        const std::lock_guard guard(_mutex);
+        _isLockedAtLastResize[handle] = isLocked;
+    });
+}
+
+ResizeWatch::~ResizeWatch()
+{
+    host().onResize({});
+}
+
+bool ResizeWatch::wasLastResizedUnderLock(const void* handle) const
+{
+    const std::lock_guard guard(_mutex);
+    const auto found = _isLockedAtLastResize.find(handle);
+    return handle && found != _isLockedAtLastResize.end() && found->second;
+}
+
 LibraryTest::LibraryTest()
 {
     korvo::reset();

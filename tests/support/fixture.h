@@ -16,6 +16,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 namespace nTest {
 
@@ -74,6 +76,22 @@ std::string reportOf(const tStatus2& status);
 /// it gets. `check` follows each attempt that met a failure.
 void failEachAllocation(nStandIn::tAllocations& allocations, const std::function<void()>& attempt,
                         const std::function<void()>& check);
+
+/// Watches the host's memory manager while it lives, and remembers of each handle whether a task was locked, on any
+/// thread, when the host was last asked to resize it.
+class ResizeWatch {
+public:
+    ResizeWatch();
+    ResizeWatch(const ResizeWatch&) = delete;
+    ResizeWatch& operator=(const ResizeWatch&) = delete;
+    ~ResizeWatch();
+
+    bool wasLastResizedUnderLock(const void* handle) const;
+
+private:
+    mutable std::mutex _mutex;
+    std::map<const void*, bool> _isLockedAtLastResize;
+};
 
 /// Starts with fresh stand-ins, the current host and tracing off. It fails a test that leaves memory behind, misuses
 /// the host, keeps a task referenced or breaks the tracing protocol.

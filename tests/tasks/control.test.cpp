@@ -165,6 +165,29 @@ TEST_F(Control, WaitsForTheSampleClockWithoutTheButtonAndTracesUnlocked)
     EXPECT_EQ(isLate, 0);
 }
 
+TEST_F(Control, ExplainsAFailureOnlyOnceTheTaskIsUnlocked)
+{
+    korvo::journal().script("KAPIControl130", -1);
+    korvo::journal().script("KAPIWaitUntilDone", -2);
+    korvo::journal().script("KAPIWaitForValidTimestamp", -3);
+    korvo::journal().script("wait", -4);
+    HostTimeStamp time{};
+    HostBoolean isLate = 0;
+    const std::pair<std::function<int32_t()>, int32_t> cases[] = {
+        {[&] { return KrvControl(task, TaskControlMode{1}, error); }, -1},
+        {[&] { return KrvWaitUntilDone(task, 1, error); }, -2},
+        {[&] { return KrvWaitForValidTimestamp(task, {}, 1, &time, error); }, -3},
+        {[&] { return KrvWaitForNextSampleClock(task, 1, &isLate, error); }, -4},
+    };
+    for (const auto& [call, code] : cases) {
+        SCOPED_TRACE(code);
+        const ResizeWatch watch;
+        EXPECT_EQ(call(), code);
+        EXPECT_THAT(error.text(), StartsWith("Error " + describe(code)));
+        EXPECT_FALSE(watch.wasLastResizedUnderLock(error.handle));
+    }
+}
+
 TEST_F(Control, AnswersQueries)
 {
     HostBoolean isDone = 7;

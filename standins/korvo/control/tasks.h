@@ -12,6 +12,8 @@ namespace nStandIn::korvo {
 /// Destroyed tasks count until nobody holds a reference on them.
 int liveTasks();
 bool isLocked(nVDMSAI100::tTask* task);
+/// Whether somebody holds the lock of a task, on any thread.
+bool isAnyTaskLocked();
 bool isReferenced(nVDMSAI100::tTask* task);
 /// Whether a thread waits for the lock that another holds.
 bool isContended(nVDMSAI100::tTask* task);

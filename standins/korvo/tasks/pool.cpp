@@ -128,6 +128,11 @@ bool isLocked(tTask* task)
     return slotOf(task) && slotOf(task)->mutex.isLocked();
 }
 
+bool isAnyTaskLocked()
+{
+    return std::ranges::any_of(slots, [](const tSlot& slot) { return slot.mutex.isLocked(); });
+}
+
 bool isReferenced(tTask* task)
 {
     return slotOf(task) && slotOf(task)->mutex.isReferenced();
