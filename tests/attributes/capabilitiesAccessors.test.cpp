@@ -78,8 +78,11 @@ TEST_F(CapabilitiesAccessors, SetGetAndResetEachArray)
     HostNumbers<HostBoolean> readBools;
     EXPECT_EQ(setCapabilitiesBoolVtrAP(session, dev, tAttributeID{kBools}, bools.variable(), error.variable()), 0);
     EXPECT_EQ(held(kBools), korvo::tHeldValue(std::vector<uint32_t>{0, 1, 1}));
+    host().journal().start();
     EXPECT_EQ(getCapabilitiesBoolVtrAP(session, dev, tAttributeID{kBools}, readBools.variable(), error.variable()), 0);
     EXPECT_EQ(readBools.values(), (std::vector<HostBoolean>{0, 1, 1}));
+    // Wirebench sizes the framework's 32-bit booleans as bytes.
+    EXPECT_THAT(host().journal().take("NumericArrayResize"), ElementsAre("NumericArrayResize(5, 1, 3)"));
 
     HostNumbers<double> f64s;
     EXPECT_EQ(getCapabilitiesF64VtrAP(session, dev, tAttributeID{kF64s}, f64s.variable(), error.variable()), 0);

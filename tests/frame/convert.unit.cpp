@@ -121,8 +121,10 @@ TEST_F(Convert, CarriesBooleans)
     const tVector<uint32_t> booleans = vectorOf<uint32_t>({0, 1, 0x102});
     HostNumbers<HostBoolean> bytes(nullptr);
     HostNumbers<int32_t> words(nullptr);
+    host().journal().start();
     convertU32VectorToHostBoolArray(booleans, bytes.variable(), record);
     convertBoolVectorToHostI32Array(booleans, words.variable(), record);
+    EXPECT_THAT(host().journal().take(), ElementsAre("NumericArrayResize(5, 1, 3)", "NumericArrayResize(3, 1, 3)"));
     EXPECT_THAT(bytes.values(), ElementsAre(0, 1, 2));
     EXPECT_THAT(words.values(), ElementsAre(0, 1, 0x102));
 

@@ -188,6 +188,7 @@ TEST_F(CapabilitiesDatabase, ReadAClassAttributeOfEachType)
     HostNumbers<uint32_t> u32s;
     HostNumbers<double> f64s;
     HostTexts texts;
+    host().journal().start();
     EXPECT_EQ(KrvSDC_getClassAttributeI32(nullptr, k9100, db::kI32Attribute, &i32, nullptr), 0);
     EXPECT_EQ(KrvSDC_getClassAttributeU32(nullptr, k9100, db::kU32Attribute, &u32, nullptr), 0);
     EXPECT_EQ(KrvSDC_getClassAttributeBool(nullptr, k9100, db::kBoolAttribute, &boolean, nullptr), 0);
@@ -210,6 +211,10 @@ TEST_F(CapabilitiesDatabase, ReadAClassAttributeOfEachType)
     EXPECT_EQ((*booleans.handle)->sizes[0], 3);
     EXPECT_THAT(f64s.values(), ElementsAre(-10, 10.5));
     EXPECT_THAT(texts.texts(), ElementsAre("in0", "", "in1"));
+    // The framework's booleans are int32 elements, as its signed numbers are.
+    EXPECT_THAT(host().journal().take("NumericArrayResize"),
+                ElementsAre("NumericArrayResize(3, 1, 3)", "NumericArrayResize(7, 1, 4)", "NumericArrayResize(3, 1, 3)",
+                            "NumericArrayResize(10, 1, 2)"));
 }
 
 TEST_F(CapabilitiesDatabase, LeaveOutputsAsTheyWereWhenTheFrameworkRefuses)

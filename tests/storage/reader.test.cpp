@@ -516,6 +516,16 @@ TEST_F(StorageReader, AnswerWhatTheCallerLeftOutOrEmpty)
     EXPECT_EQ(KrvStorage_getObjectNamesForClass(session, kDevice, nullptr, nullptr), -50352);
 }
 
+TEST_F(StorageReader, GiveTheSupportedClassesAsInt32Elements)
+{
+    StorageTokens tokens;
+    HostNumbers<int32_t> classes;
+    host().journal().start();
+    EXPECT_EQ(KrvStorage_getSupportedClasses(tokens.session(), classes.variable(), nullptr), 0);
+    // The framework's classes are unsigned.
+    EXPECT_THAT(host().journal().take("NumericArrayResize"), ElementsAre("NumericArrayResize(3, 1, 4)"));
+}
+
 TEST_F(StorageReader, ReadOnManyThreadsWhileAWriterEditsAndTheStoreIsSaved)
 {
     makeScene();
