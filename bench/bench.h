@@ -29,9 +29,8 @@ inline const tTarget kOncePerProgram{2.0, "called once per program"};
 class tResults {
 public:
     void addRatio(const char* name, double exported, double direct, const tTarget& target);
-    void addSpeedUp(const char* name, double speedUp, double target);
-    /// How the export's speed-up compares with the direct side's.
-    void addScaling(const char* name, double exportedSpeedUp, double directSpeedUp, double target);
+    /// How a speed-up on several threads compares with that of what it is measured against.
+    void addScaling(const char* name, double speedUp, double referenceSpeedUp, const char* reference, double target);
     void addAllocations(const char* name, int64_t allocations);
 
     bool hasMissed() const { return _hasMissed; }

@@ -14,17 +14,12 @@ void tResults::addRatio(const char* name, double exported, double direct, const 
                 target.reason ? ", " : "", target.reason ? target.reason : "");
 }
 
-void tResults::addSpeedUp(const char* name, double speedUp, double target)
+void tResults::addScaling(const char* name, double speedUp, double referenceSpeedUp, const char* reference,
+                          double target)
 {
-    std::printf("%-42s %10.2f times one thread's rate  at least %.1f  %s\n", name, speedUp, target,
-                judge(speedUp >= target));
-}
-
-void tResults::addScaling(const char* name, double exportedSpeedUp, double directSpeedUp, double target)
-{
-    const double share = exportedSpeedUp / directSpeedUp;
-    std::printf("%-42s %10.2f times one thread's rate, %.3f of the direct side's  at least %.2f  %s\n", name,
-                exportedSpeedUp, share, target, judge(share >= target));
+    const double share = speedUp / referenceSpeedUp;
+    std::printf("%-42s %10.2f times one thread's rate, %.3f of %s %.2f  at least %.2f  %s\n", name, speedUp, share,
+                reference, referenceSpeedUp, target, judge(share >= target));
 }
 
 void tResults::addAllocations(const char* name, int64_t allocations)

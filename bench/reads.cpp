@@ -3,12 +3,14 @@
 #include "bench.h"
 
 #include "frame/tTaskLock.h"
-#include "standins/common/threads.h"
 #include "stream/inputScalingStrategies.h"
 
 #include <korvo/reader.h>
 #include <korvo/task.h>
 #include <wirebench/manager.h>
+
+#include <atomic>
+#include <thread>
 
 using namespace nVDWBAI100;
 using namespace nWirebench;
@@ -118,25 +120,94 @@ void measureWaveforms(tResults& results)
     nStandIn::DisposeWaveformArray(waveforms);
 }
 
-/// The single samples per second that all the threads read together, each from a task of its own, with `read`.
-template <class Read>
-double rateOfThreads(std::span<tTask* const> tasks, Read read)
-{
-    constexpr int kReads = 2000000;
+/// One thread's count of calls, on a cache line of its own.
+struct alignas(128) tCallCount {
+    std::atomic<int64_t> calls = 0;
+};
 
-    std::vector<double> times(tasks.size());
-    nStandIn::onThreads(static_cast<int>(tasks.size()), [&](int i) {
-        double sample = 0;
-        times[i] = timePerCall(kReads, [&] { return read(tasks[i], &sample); });
-    });
-    return static_cast<double>(tasks.size()) / std::ranges::max(times);
+/// The calls per second that all the threads make together, each with a task of its own. Every thread is running
+/// before the window opens and still running when it closes, so the figure is the rate of all of them at once. (A
+/// fixed number of calls for each thread, divided by the slowest thread's time, measures the machine's slowest
+/// processor instead: four threads of plain arithmetic scale to less than 3 that way.)
+template <class Call>
+double rateOfThreads(std::span<tTask* const> tasks, Call call)
+{
+    constexpr auto kWarmUp = std::chrono::milliseconds(10);
+    constexpr auto kWindow = std::chrono::milliseconds(50);
+    constexpr int kBatch = 256;
+
+    std::vector<tCallCount> counts(tasks.size());
+    std::atomic<size_t> running = 0;
+    std::atomic<bool> isDone = false;
+    const auto total = [&] {
+        int64_t sum = 0;
+        for (const tCallCount& count : counts) {
+            sum += count.calls.load(std::memory_order_relaxed);
+        }
+        return sum;
+    };
+    std::vector<std::jthread> threads;
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        threads.emplace_back([&, i] {
+            double sample = 0;
+            int32_t codes = 0;
+            ++running;
+            while (!isDone.load(std::memory_order_relaxed)) {
+                for (int k = 0; k < kBatch; ++k) {
+                    codes |= call(tasks[i], &sample);
+                }
+                counts[i].calls.store(counts[i].calls.load(std::memory_order_relaxed) + kBatch,
+                                      std::memory_order_relaxed);
+            }
+            check(codes);
+        });
+    }
+    while (running < tasks.size()) {
+        std::this_thread::yield();
+    }
+    std::this_thread::sleep_for(kWarmUp);
+    const int64_t before = total();
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(kWindow);
+    const int64_t after = total();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    isDone = true;
+    return static_cast<double>(after - before) / elapsed.count();
+}
+
+/// How much faster four threads call than one, as the median of rounds that time both close together.
+template <class Call>
+class tSpeedUp {
+public:
+    tSpeedUp(std::span<tTask* const> tasks, Call call) : _tasks(tasks), _call(call) {}
+
+    void measure() { _speedUps.push_back(rateOfThreads(_tasks, _call) / rateOfThreads(_tasks.first(1), _call)); }
+    double median() const { return nBench::median(_speedUps); }
+
+private:
+    std::span<tTask* const> _tasks;
+    Call _call;
+    std::vector<double> _speedUps;
+};
+
+/// Work of about a read's length that touches no memory: what the machine itself gives four threads.
+int32_t computePlainly(tTask* task, double* result)
+{
+    uint64_t x = reinterpret_cast<uintptr_t>(task);
+    for (int i = 0; i < 40; ++i) {
+        x = x * 6364136223846793005U + 1442695040888963407U;
+        asm volatile("" : "+r"(x));
+    }
+    *result = static_cast<double>(x >> 11);
+    return 0;
 }
 
 /// How much faster four threads read than one: directly, which shows what the framework's side allows, and through
-/// the export, which is to keep up with that.
+/// the export, which is to keep up with that. Both are judged against plain arithmetic, since no machine that shares
+/// its processors and their clock with others gives four threads four times the rate of one.
 void measureThreads(tResults& results)
 {
-    constexpr int kRounds = 21;
+    constexpr int kRounds = 31;
 
     const auto exported = [](tTask* task, double* sample) {
         return KrvRead1Chan1SampF64(task, kTimeout, sample, nullptr);
@@ -145,18 +216,17 @@ void measureThreads(tResults& results)
         return readDirectly<tInterleavedInputScalingStrategy<double>>(task, 1, sample);
     };
     tTask* const tasks[] = {newTask("Dev1/in0"), newTask("Dev1/in1"), newTask("Dev1/in2"), newTask("Dev1/in3")};
-    std::vector<double> alone[2];
-    std::vector<double> together[2];
+    tSpeedUp plain(tasks, computePlainly);
+    tSpeedUp directly(tasks, direct);
+    tSpeedUp throughExport(tasks, exported);
     for (int round = 0; round < kRounds; ++round) {
-        alone[0].push_back(rateOfThreads({tasks, 1}, exported));
-        together[0].push_back(rateOfThreads(tasks, exported));
-        alone[1].push_back(rateOfThreads({tasks, 1}, direct));
-        together[1].push_back(rateOfThreads(tasks, direct));
+        plain.measure();
+        directly.measure();
+        throughExport.measure();
     }
-    const double exportedSpeedUp = median(together[0]) / median(alone[0]);
-    const double directSpeedUp = median(together[1]) / median(alone[1]);
-    results.addSpeedUp("directly, 4 threads on 4 tasks", directSpeedUp, 3.6);
-    results.addScaling("KrvRead1Chan1SampF64, 4 threads on 4 tasks", exportedSpeedUp, directSpeedUp, 0.95);
+    results.addScaling("directly, 4 threads on 4 tasks", directly.median(), plain.median(), "plain arithmetic's", 0.90);
+    results.addScaling("KrvRead1Chan1SampF64, 4 threads on 4 tasks", throughExport.median(), directly.median(),
+                       "the direct side's", 0.95);
 }
 
 } // namespace
