@@ -5,11 +5,8 @@
 
 namespace nVDWBAI100 {
 
-bool tEntryCall::lockTask(tWhenFailedBefore whenFailed)
+bool tEntryCall::lockAfterFailure()
 {
-    if (whenFailed == kSkipsLock || _status.isNotFatal()) {
-        return _lock.lock(_task, _status);
-    }
     tStatus2 locking;
     (void)_lock.lock(_task, locking);
     mergeStatus(_status, locking);
@@ -21,14 +18,9 @@ bool tEntryCall::referenceTask()
     return _lock.reference(_task, _status);
 }
 
-void tEntryCall::unlockTask()
+void tEntryCall::explainOnce()
 {
-    _lock.release();
-}
-
-void tEntryCall::writeErrorText()
-{
-    if (hasErrorText() && !std::exchange(_errorTextWritten, true)) [[unlikely]] {
+    if (hasErrorText() && !std::exchange(_errorTextWritten, true)) {
         explain(_errorText.variable());
     }
 }
@@ -57,13 +49,6 @@ void tEntryCall::endTrace()
         Text{_policy.callerTextEntry, _errorText.get()}.trace(_trace);
     }
     _trace.endOutputs(_status.getCode());
-}
-
-int32_t tEntryCall::leave()
-{
-    unlockTask();
-    writeErrorText();
-    return _status.getCode();
 }
 
 } // namespace nVDWBAI100

@@ -47,6 +47,14 @@ enum tWhenFailedBefore {
     kTakesLock,
 };
 
+/// Marks a step that the exports of a road share: inline in the files compiled for speed, through which the loops of
+/// a program run, and one shared copy, with all that it calls inline, for the files compiled for size.
+#ifdef __OPTIMIZE_SIZE__
+#define VDWBAI_SHARED_STEP gnu::noinline, gnu::flatten
+#else
+#define VDWBAI_SHARED_STEP gnu::always_inline
+#endif
+
 /// One call of an export. It holds the status and keeps the order that all exports share:
 ///
 ///     trace inputs, lock, (convert, call, write back,) trace outputs, unlock, error text.
@@ -84,12 +92,23 @@ public:
 
     // Both answer whether the task may be touched. What they take is held until `unlockTask` or the end of the call.
     /// A failure of the lock itself comes after one that the call held before.
-    [[nodiscard]] bool lockTask(tWhenFailedBefore whenFailed = kSkipsLock);
+    [[nodiscard, VDWBAI_SHARED_STEP]] bool lockTask(tWhenFailedBefore whenFailed = kSkipsLock)
+    {
+        if (whenFailed == kTakesLock && _status.isFatal()) [[unlikely]] {
+            return lockAfterFailure();
+        }
+        return _lock.lock(_task, _status);
+    }
     [[nodiscard]] bool referenceTask();
 
     // `finish` takes these two steps after it has traced the outputs. An export may take them earlier.
-    void unlockTask();
-    void writeErrorText();
+    void unlockTask() { _lock.release(); }
+    void writeErrorText()
+    {
+        if (_status.getCode() != 0) [[unlikely]] {
+            explainOnce();
+        }
+    }
 
     /// Ends the call and answers its status code.
     template <class... Arguments>
@@ -103,10 +122,18 @@ public:
     }
 
 private:
+    [[VDWBAI_SHARED_STEP]] int32_t leave()
+    {
+        unlockTask();
+        writeErrorText();
+        return _status.getCode();
+    }
+
+    bool lockAfterFailure();
     bool hasErrorText() const;
+    void explainOnce();
     void explain(HostStringHandle* variable) const;
     void endTrace();
-    int32_t leave();
 
     tCallTrace _trace;
     tStatus2 _status;

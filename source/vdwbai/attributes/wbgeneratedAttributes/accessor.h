@@ -220,7 +220,8 @@ struct tFunctionAccess {
 
 /// The inputs that all three operations trace first, and the lock. Answers whether there is work to do.
 template <class Class, class... Inputs>
-[[nodiscard]] bool beginAccessor(tEntryCall& call, const HostStringInput* selector, const Inputs&... inputs)
+[[nodiscard, VDWBAI_SHARED_STEP]] inline bool beginAccessor(tEntryCall& call, const HostStringInput* selector,
+                                                            const Inputs&... inputs)
 {
     constexpr bool kHasTask = std::is_same_v<typename Class::tOwner, tTask*>;
     call.traceInputs(

@@ -77,7 +77,7 @@ struct tAccess {
 
 /// The start that all three operations share. Answers whether there is work to do.
 template <class Class, class... Inputs>
-[[nodiscard]] bool beginAccess(tEntryCall& call, const Inputs&... inputs)
+[[nodiscard, VDWBAI_SHARED_STEP]] inline bool beginAccess(tEntryCall& call, const Inputs&... inputs)
 {
     constexpr bool kHasTask = std::is_same_v<typename Class::tOwner, tTask*>;
     call.traceInputs(OnlyIf{kHasTask, TaskName{call.task()}}, inputs...);
