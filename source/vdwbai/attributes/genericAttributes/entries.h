@@ -30,25 +30,31 @@ struct tAgreement {
     bool refusesNone = true;
 };
 
-/// The one value of attributes that must agree. The entries after a disagreement are not read. An owner whose lookup
-/// answers with a single attribute passes a span of one.
+namespace nEntries {
+
+/// The value of the entry that a getter delivers, or NULL when the entry is of another class.
+template <class Attribute, class T>
+[[gnu::always_inline]] inline const T* valueOf(iAttribute* entry, tWhichValue which, tStatus2& status)
+{
+    Attribute* attribute = castToAttribute<Attribute>(entry, status);
+    if (!attribute) {
+        return nullptr;
+    }
+    if (which == tWhichValue::kDesired) {
+        return &attribute->desiredValue;
+    }
+    if (attribute->retrievalStrategy) {
+        attribute->_invokeRetrievalStrategy(status);
+    }
+    return &attribute->actualValue;
+}
+
+} // namespace nEntries
+
+/// The one value of attributes that must agree. The entries after a disagreement are not read.
 template <class Attribute, class T = typename Attribute::tValue>
 void getAgreedValue(tAttributeEntries entries, tAttributeID id, const tAgreement& agreement, T* value, tStatus2& status)
 {
-    const auto valueOf = [&](iAttribute* entry) -> const T* {
-        Attribute* attribute = castToAttribute<Attribute>(entry, status);
-        if (!attribute) {
-            return nullptr;
-        }
-        if (agreement.which == tWhichValue::kDesired) {
-            return &attribute->desiredValue;
-        }
-        if (attribute->retrievalStrategy) {
-            attribute->_invokeRetrievalStrategy(status);
-        }
-        return &attribute->actualValue;
-    };
-
     if (status.isFatal()) {
         return;
     }
@@ -58,18 +64,32 @@ void getAgreedValue(tAttributeEntries entries, tAttributeID id, const tAgreement
         }
         return;
     }
-    const T* first = valueOf(entries[0]);
+    const T* first = nEntries::valueOf<Attribute, T>(entries[0], agreement.which, status);
     if (!first) {
         return;
     }
     T candidate = copyValue(*first, status);
     for (size_t i = 1; i < entries.size() && status.isNotFatal(); ++i) {
-        if (const T* other = valueOf(entries[i]); other && !isSameValue(*other, candidate)) {
+        if (const T* other = nEntries::valueOf<Attribute, T>(entries[i], agreement.which, status);
+            other && !isSameValue(*other, candidate)) {
             setStatusWithPropertyID(id, agreement.disagreement, status);
         }
     }
     if (status.isNotFatal() || agreement.deliversFirst) {
         *value = std::move(candidate);
+    }
+}
+
+/// The actual value of an owner's one attribute of the ID, as `getAgreedValue` delivers that of a lookup which answers
+/// with it alone, whatever its retrieval strategy says. A NULL entry is of no class, and so of the wrong one.
+template <class Attribute, class T = typename Attribute::tValue>
+[[gnu::always_inline]] inline void getSingleValue(iAttribute* entry, T* value, tStatus2& status)
+{
+    if (status.isFatal()) {
+        return;
+    }
+    if (const T* actual = nEntries::valueOf<Attribute, T>(entry, tWhichValue::kActual, status)) {
+        *value = copyValue(*actual, status);
     }
 }
 

@@ -28,7 +28,7 @@ template <class Attribute, tStreamSide side>
 {
     verifyAttributes(task, status);
     iAttribute* const entry = findStreamAttribute<side>(task, id, status);
-    getAgreedValue<Attribute>({&entry, 1}, id, {.deliversFirst = true}, value, status);
+    getSingleValue<Attribute>(entry, value, status);
 }
 
 /// The task is marked not verified as soon as the attribute has changed.
