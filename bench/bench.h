@@ -29,8 +29,10 @@ inline const tTarget kOncePerProgram{2.0, "called once per program"};
 class tResults {
 public:
     void addRatio(const char* name, double exported, double direct, const tTarget& target);
-    /// How a speed-up on several threads compares with that of what it is measured against.
-    void addScaling(const char* name, double speedUp, double referenceSpeedUp, const char* reference, double target);
+    /// How a speed-up on several threads compares with that of what it is measured against: `share` is the median of
+    /// the rounds' quotients of the two.
+    void addScaling(const char* name, double speedUp, double share, const char* reference, double referenceSpeedUp,
+                    double target);
     void addAllocations(const char* name, int64_t allocations);
 
     bool hasMissed() const { return _hasMissed; }

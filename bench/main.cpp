@@ -14,10 +14,9 @@ void tResults::addRatio(const char* name, double exported, double direct, const 
                 target.reason ? ", " : "", target.reason ? target.reason : "");
 }
 
-void tResults::addScaling(const char* name, double speedUp, double referenceSpeedUp, const char* reference,
-                          double target)
+void tResults::addScaling(const char* name, double speedUp, double share, const char* reference,
+                          double referenceSpeedUp, double target)
 {
-    const double share = speedUp / referenceSpeedUp;
     std::printf("%-42s %10.2f times one thread's rate, %.3f of %s %.2f  at least %.2f  %s\n", name, speedUp, share,
                 reference, referenceSpeedUp, target, judge(share >= target));
 }

@@ -133,7 +133,7 @@ template <class Call>
 double rateOfThreads(std::span<tTask* const> tasks, Call call)
 {
     constexpr auto kWarmUp = std::chrono::milliseconds(10);
-    constexpr auto kWindow = std::chrono::milliseconds(50);
+    constexpr auto kWindow = std::chrono::milliseconds(100);
     constexpr int kBatch = 256;
 
     std::vector<tCallCount> counts(tasks.size());
@@ -175,20 +175,12 @@ double rateOfThreads(std::span<tTask* const> tasks, Call call)
     return static_cast<double>(after - before) / elapsed.count();
 }
 
-/// How much faster four threads call than one, as the median of rounds that time both close together.
+/// How much faster four threads call than one.
 template <class Call>
-class tSpeedUp {
-public:
-    tSpeedUp(std::span<tTask* const> tasks, Call call) : _tasks(tasks), _call(call) {}
-
-    void measure() { _speedUps.push_back(rateOfThreads(_tasks, _call) / rateOfThreads(_tasks.first(1), _call)); }
-    double median() const { return nBench::median(_speedUps); }
-
-private:
-    std::span<tTask* const> _tasks;
-    Call _call;
-    std::vector<double> _speedUps;
-};
+double speedUpOf(std::span<tTask* const> tasks, Call call)
+{
+    return rateOfThreads(tasks, call) / rateOfThreads(tasks.first(1), call);
+}
 
 /// Work of about a read's length that touches no memory: what the machine itself gives four threads.
 int32_t computePlainly(tTask* task, double* result)
@@ -207,7 +199,7 @@ int32_t computePlainly(tTask* task, double* result)
 /// its processors and their clock with others gives four threads four times the rate of one.
 void measureThreads(tResults& results)
 {
-    constexpr int kRounds = 31;
+    constexpr int kRounds = 41;
 
     const auto exported = [](tTask* task, double* sample) {
         return KrvRead1Chan1SampF64(task, kTimeout, sample, nullptr);
@@ -216,17 +208,23 @@ void measureThreads(tResults& results)
         return readDirectly<tInterleavedInputScalingStrategy<double>>(task, 1, sample);
     };
     tTask* const tasks[] = {newTask("Dev1/in0"), newTask("Dev1/in1"), newTask("Dev1/in2"), newTask("Dev1/in3")};
-    tSpeedUp plain(tasks, computePlainly);
-    tSpeedUp directly(tasks, direct);
-    tSpeedUp throughExport(tasks, exported);
+    // Each round times the three close together, so that a change in the machine's speed falls on all of them.
+    std::vector<double> plain;
+    std::vector<double> directly;
+    std::vector<double> throughExport;
+    std::vector<double> directShares;
+    std::vector<double> exportShares;
     for (int round = 0; round < kRounds; ++round) {
-        plain.measure();
-        directly.measure();
-        throughExport.measure();
+        plain.push_back(speedUpOf(tasks, computePlainly));
+        directly.push_back(speedUpOf(tasks, direct));
+        throughExport.push_back(speedUpOf(tasks, exported));
+        directShares.push_back(directly.back() / plain.back());
+        exportShares.push_back(throughExport.back() / directly.back());
     }
-    results.addScaling("directly, 4 threads on 4 tasks", directly.median(), plain.median(), "plain arithmetic's", 0.90);
-    results.addScaling("KrvRead1Chan1SampF64, 4 threads on 4 tasks", throughExport.median(), directly.median(),
-                       "the direct side's", 0.95);
+    results.addScaling("directly, 4 threads on 4 tasks", median(directly), median(directShares), "plain arithmetic's",
+                       median(plain), 0.90);
+    results.addScaling("KrvRead1Chan1SampF64, 4 threads on 4 tasks", median(throughExport), median(exportShares),
+                       "the direct side's", median(directly), 0.95);
 }
 
 } // namespace
