@@ -1,6 +1,6 @@
 #include "attributes/genericAttributes/timing.h"
 
-#include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace nVDWBAI100 {
@@ -29,24 +29,26 @@ constexpr tIDRange kTriggerAttributes[] = {
 };
 // clang-format on
 
-constexpr bool areApartAndInOrder(std::span<const tIDRange> ranges)
-{
-    for (size_t i = 0; i < ranges.size(); ++i) {
-        if (ranges[i].last < ranges[i].first || (i > 0 && ranges[i].first <= ranges[i - 1].last)) {
-            return false;
+constexpr uint32_t kFirstTriggerID = kTriggerAttributes[0].first;
+constexpr uint32_t kLastTriggerID = std::end(kTriggerAttributes)[-1].last;
+
+/// A bit for each ID from the first trigger attribute to the last, so that a getter's test takes no search.
+constexpr auto kTriggerBits = [] {
+    std::array<uint64_t, (kLastTriggerID - kFirstTriggerID) / 64 + 1> bits{};
+    for (const tIDRange& range : kTriggerAttributes) {
+        for (uint32_t id = range.first; id <= range.last; ++id) {
+            bits[(id - kFirstTriggerID) / 64] |= uint64_t{1} << ((id - kFirstTriggerID) % 64);
         }
     }
-    return true;
-}
-static_assert(areApartAndInOrder(kTriggerAttributes));
+    return bits;
+}();
 
 } // namespace
 
 bool isTriggerAttribute(tAttributeID id)
 {
-    // The ranges are in order and apart, so only the last that begins at or before the ID can hold it.
-    const auto after = std::ranges::upper_bound(kTriggerAttributes, id, std::less{}, &tIDRange::first);
-    return after != std::begin(kTriggerAttributes) && id <= std::prev(after)->last;
+    const uint32_t offset = id - kFirstTriggerID; // an ID below the first wraps far beyond the last
+    return offset <= kLastTriggerID - kFirstTriggerID && ((kTriggerBits[offset / 64] >> (offset % 64)) & 1U) != 0;
 }
 
 tAttributeList findTimingMasters(tTask& task, const tList<tWideString>& names, tAttributeID id, tStatus2& status)
