@@ -1,7 +1,7 @@
 #include "attributes/genericAttributes/timing.h"
 
+#include <algorithm>
 #include <array>
-#include <iterator>
 
 namespace nVDWBAI100 {
 namespace {
@@ -29,8 +29,8 @@ constexpr tIDRange kTriggerAttributes[] = {
 };
 // clang-format on
 
-constexpr uint32_t kFirstTriggerID = kTriggerAttributes[0].first;
-constexpr uint32_t kLastTriggerID = std::end(kTriggerAttributes)[-1].last;
+constexpr uint32_t kFirstTriggerID = std::ranges::min(kTriggerAttributes, {}, &tIDRange::first).first;
+constexpr uint32_t kLastTriggerID = std::ranges::max(kTriggerAttributes, {}, &tIDRange::last).last;
 
 /// A bit for each ID from the first trigger attribute to the last, so that a getter's test takes no search.
 constexpr auto kTriggerBits = [] {
