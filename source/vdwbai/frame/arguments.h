@@ -297,14 +297,26 @@ struct OnlyIf {
 template <class Argument>
 OnlyIf(bool, Argument) -> OnlyIf<Argument>;
 
-/// Converts the arguments from left to right, then calls `function` with the results and the status. It is called
-/// even when a conversion has failed, and relied on to do nothing then.
-template <class Function, class... Arguments>
-void callFramework(Function&& function, tStatus2& status, Arguments&&... arguments)
+/// Converts the arguments from left to right, then asks `mayCall`, which may take a step of its own such as locking
+/// the task, and calls `function` with the results and the status when it answers true. Answers whether it did.
+template <class MayCall, class Function, class... Arguments>
+bool callFrameworkIf(MayCall&& mayCall, Function&& function, tStatus2& status, Arguments&&... arguments)
 {
     // Only braces fix the order in which the conversions run.
     std::tuple<decltype(arguments.toFramework(status))...> values{arguments.toFramework(status)...};
+    if (!mayCall()) {
+        return false;
+    }
     std::apply([&](auto&... value) { function(value..., status); }, values);
+    return true;
+}
+
+/// The same without a question: `function` is called even when a conversion has failed, and relied on to do nothing
+/// then.
+template <class Function, class... Arguments>
+void callFramework(Function&& function, tStatus2& status, Arguments&&... arguments)
+{
+    callFrameworkIf([] { return true; }, function, status, arguments...);
 }
 
 /// One of a framework function's overloads, by its signature: `overloadOf<void(uint32_t, tStatus2&)>(KAPIClose)`.

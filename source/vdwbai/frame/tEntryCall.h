@@ -152,26 +152,58 @@ enum tWhenUnlocked {
     kCallsFramework,
 };
 
+/// When an export converts its arguments: once it holds the task's lock, or before it asks for it. A conversion that
+/// fails before the lock is asked for takes no lock, so that call returns at once while another thread holds the task.
+enum tWhenConverted {
+    kConvertsUnderLock,
+    kConvertsBeforeLock,
+};
+
+namespace nRoad {
+
+/// The option of type Option among `kOptions`, or `otherwise` when none is of that type.
+template <class Option, auto... kOptions>
+consteval Option optionOf(Option otherwise)
+{
+    ((std::is_same_v<decltype(kOptions), Option> ? (void)(otherwise = static_cast<Option>(kOptions)) : void()), ...);
+    return otherwise;
+}
+
+template <class... Options>
+constexpr bool kAreLockOptions =
+    ((std::is_same_v<Options, tWhenUnlocked> || std::is_same_v<Options, tWhenConverted>)&&...);
+
+} // namespace nRoad
+
 /// The whole of an export that hands its task and its arguments to one framework function under the task's lock.
-template <tWhenUnlocked kWhenUnlocked = kSkipsFramework, class Function, class... Arguments>
+/// `kOptions` are at most one tWhenUnlocked and one tWhenConverted, in any order; without them the framework is
+/// skipped when the task cannot be locked, and the arguments are converted under the lock.
+template <auto... kOptions, class Function, class... Arguments>
 [[gnu::always_inline]] inline int32_t callWithTaskLocked(const char* traceName, tTask* task, tErrorText errorText,
                                                          const tErrorPolicy& policy, Function&& function,
                                                          const Arguments&... arguments)
 {
+    static_assert(nRoad::kAreLockOptions<decltype(kOptions)...>, "not an option of the lock");
+    constexpr bool kCallsUnlocked = nRoad::optionOf<tWhenUnlocked, kOptions...>(kSkipsFramework) == kCallsFramework;
+    constexpr tWhenConverted kWhenConverted = nRoad::optionOf<tWhenConverted, kOptions...>(kConvertsUnderLock);
+
     tEntryCall call(traceName, task, errorText, policy);
     call.traceInputs(TaskName{task}, arguments...);
 
-    if (call.lockTask() || kWhenUnlocked == kCallsFramework) {
+    if constexpr (kWhenConverted == kConvertsBeforeLock) {
+        callFrameworkIf([&] { return call.lockTask() || kCallsUnlocked; }, function, call.status(), TaskName{task},
+                        arguments...);
+    } else if (call.lockTask() || kCallsUnlocked) {
         callFramework(function, call.status(), TaskName{task}, arguments...);
     }
     return call.finish();
 }
 
-template <tWhenUnlocked kWhenUnlocked = kSkipsFramework, class Function, class... Arguments>
+template <auto... kOptions, class Function, class... Arguments>
 [[gnu::always_inline]] inline int32_t callWithTaskLocked(const char* traceName, tTask* task, tErrorText errorText,
                                                          Function&& function, const Arguments&... arguments)
 {
-    return callWithTaskLocked<kWhenUnlocked>(traceName, task, errorText, kOwnTextEntry, function, arguments...);
+    return callWithTaskLocked<kOptions...>(traceName, task, errorText, kOwnTextEntry, function, arguments...);
 }
 
 /// The same without the lock, for a framework function that may run while another thread holds it. The framework
@@ -225,14 +257,28 @@ struct AsOutput {
 
 } // namespace nRoad
 
+/// When a call refuses an output that it needs and cannot have: before it converts anything, or once it has converted
+/// its arguments, and then with -200604 only while the status holds no error. Either way the framework is not called.
+enum tWhenRefused {
+    kRefusesFirst,
+    kRefusesOnceConverted,
+};
+
 /// The rest of an export whose inputs are traced: unless an output that it needs is missing, converts the arguments,
 /// calls `function` and writes the outputs back; then traces the outputs and finishes. Arguments are those of
 /// `arguments.h` and `outputs.h`.
-template <class Function, class... Arguments>
+template <tWhenRefused kWhenRefused = kRefusesFirst, class Function, class... Arguments>
 [[gnu::always_inline]] inline int32_t callAndFinish(tEntryCall& call, Function&& function, Arguments&&... arguments)
 {
-    if (!(nRoad::isRefused(arguments, call.status()) || ...)) {
+    const auto isAccepted = [&] { return !(nRoad::isRefused(arguments, call.status()) || ...); };
+    bool isCalled = false;
+    if constexpr (kWhenRefused == kRefusesOnceConverted) {
+        isCalled = callFrameworkIf(isAccepted, function, call.status(), arguments...);
+    } else if (isAccepted()) {
         callFramework(function, call.status(), arguments...);
+        isCalled = true;
+    }
+    if (isCalled) {
         (nRoad::writeBack(arguments, call.status()), ...);
     }
     return call.finish(nRoad::AsOutput<std::remove_cvref_t<Arguments>>{arguments}...);
@@ -240,21 +286,21 @@ template <class Function, class... Arguments>
 
 /// The whole of an export that hands its arguments to one framework function and has no task: the arguments are
 /// traced and passed in the same order.
-template <class Function, class... Arguments>
+template <tWhenRefused kWhenRefused = kRefusesFirst, class Function, class... Arguments>
 [[gnu::always_inline]] inline int32_t callWithoutTask(const char* traceName, tErrorText errorText,
                                                       const tErrorPolicy& policy, Function&& function,
                                                       Arguments&&... arguments)
 {
     tEntryCall call(traceName, errorText, policy);
     call.traceInputs(arguments...);
-    return callAndFinish(call, function, arguments...);
+    return callAndFinish<kWhenRefused>(call, function, arguments...);
 }
 
-template <class Function, class... Arguments>
+template <tWhenRefused kWhenRefused = kRefusesFirst, class Function, class... Arguments>
 [[gnu::always_inline]] inline int32_t callWithoutTask(const char* traceName, tErrorText errorText, Function&& function,
                                                       Arguments&&... arguments)
 {
-    return callWithoutTask(traceName, errorText, kOwnTextEntry, function, arguments...);
+    return callWithoutTask<kWhenRefused>(traceName, errorText, kOwnTextEntry, function, arguments...);
 }
 
 } // namespace nVDWBAI100
