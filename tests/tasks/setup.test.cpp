@@ -1,6 +1,7 @@
 #include "support/taskTest.h"
 
 #include <future>
+#include <thread>
 
 namespace nTest {
 namespace {
@@ -215,6 +216,38 @@ TEST_F(Setup, ThreadsGetThroughWhileAReadHoldsTheLockUnlessTheyTakeIt)
     EXPECT_EQ(KrvAbort(task, {}, nullptr), 0);
     EXPECT_EQ(read.get(), korvo::kErrorAborted);
     EXPECT_EQ(locking.get(), 0);
+}
+
+TEST_F(Setup, ThreadsWhoseTextCannotBeConvertedFailWithoutWaitingForTheLock)
+{
+    addAnalogInputs(refnum, "Dev1/in0");
+    const HostText channels("Dev1/in1");
+    const HostText bufferName("out");
+    const std::function<int32_t()> calls[] = {
+        [&] { return KrvAddChannelsToTask(task, channels, nullptr); },
+        [&] { return KrvOutputBufferConfig(task, 10, bufferName, nullptr); },
+    };
+    peek().setTracing(false); // the trace would wait for the task's name
+    korvo::behaviour().blocks = true;
+    for (const auto& call : calls) {
+        std::future read = std::async(std::launch::async, [this] {
+            double sample = 0;
+            return KrvRead1Chan1SampF64(task, -1, &sample, nullptr);
+        });
+        korvo::waitUntilBlocked();
+        korvo::allocations().fail(1);
+        std::future refused = std::async(std::launch::async, call);
+        // Either it comes to wait for the lock, or it returns without having asked for it.
+        while (!korvo::isContended(task) && refused.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            std::this_thread::yield();
+        }
+        EXPECT_FALSE(korvo::isContended(task));
+
+        EXPECT_EQ(KrvAbort(task, {}, nullptr), 0);
+        EXPECT_EQ(read.get(), korvo::kErrorAborted);
+        EXPECT_EQ(refused.get(), -50352);
+        korvo::allocations().fail(0);
+    }
 }
 
 } // namespace

@@ -284,7 +284,8 @@ int32_t KrvCreateWatchdogTimerTask1620(HostRefnum* refnum, HostStringInput name,
 
 int32_t KrvAddChannelsToTask(tTask* task, HostStringInput channels, HostStringHandle errorText)
 {
-    return callWithTaskLocked(__func__, task, errorText, KAPIAddChannelsToTask, Text{"channels", channels, kFiltered});
+    return callWithTaskLocked<kConvertsBeforeLock>(__func__, task, errorText, KAPIAddChannelsToTask,
+                                                   Text{"channels", channels, kFiltered});
 }
 
 } // namespace nVDWBAI100

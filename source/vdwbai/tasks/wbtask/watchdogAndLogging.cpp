@@ -59,7 +59,7 @@ void startNewFile(tTask& task, tStatus2& status)
 
 int32_t KrvWatchdogControl(tTask* task, uint32_t action, HostStringHandle errorText)
 {
-    return callWithTaskLocked(__func__, task, errorText, WatchdogControl, WatchdogAction(action));
+    return callWithTaskLocked<kConvertsBeforeLock>(__func__, task, errorText, WatchdogControl, WatchdogAction(action));
 }
 
 int32_t KrvWatchdogControl1620(tTask* task, uint32_t action, int32_t incomingStatus, HostStringHandle errorText)
