@@ -136,6 +136,21 @@ TEST_F(Switches, FindPathWritesThePathAndItsStatusButNeedsTheStatus)
     EXPECT_THAT(korvo::journal().take("KAPI"), ElementsAre(R"(KAPISwitchFindPath("SwDev1/ch1", "SwDev1/ch5"))"));
 }
 
+TEST_F(Switches, FindPathConvertsBothNamesBeforeItRefusesAMissingStatus)
+{
+    HostText path("old path");
+    korvo::journal().start();
+    for (const int64_t failing : {1, 2}) {
+        SCOPED_TRACE(failing);
+        korvo::allocations().fail(failing);
+        EXPECT_EQ(KrvSwitchFindPath("SwDev1/ch0"_h, "SwDev1/ch4"_h, path, nullptr, error), -50352);
+        korvo::allocations().fail(0);
+        EXPECT_THAT(error.text(), StartsWith("Error -50352"));
+        EXPECT_EQ(path.text(), "old path");
+    }
+    EXPECT_THAT(korvo::journal().take("KAPI"), IsEmpty());
+}
+
 TEST_F(Switches, QueriesRefuseAMissingPlaceAndReportAMissingArrayAfterTheCall)
 {
     watch();

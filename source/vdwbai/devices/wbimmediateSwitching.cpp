@@ -65,13 +65,14 @@ int32_t KrvSwitchDisconnect(HostStringInput switchChannel1, HostStringInput swit
                            Trimmed("switchChannel2", switchChannel2), WaitForSettling(waitForSettling));
 }
 
+/// Both names are converted before a missing `pathStatus` is refused.
 int32_t KrvSwitchFindPath(HostStringInput switchChannel1, HostStringInput switchChannel2, HostStringHandle desiredPath,
                           int32_t* pathStatus, HostStringHandle errorText)
 {
-    return callWithoutTask(__func__, errorText, KAPISwitchFindPath, Trimmed("switchChannel1", switchChannel1),
-                           Trimmed("switchChannel2", switchChannel2),
-                           TextHandleOut{"desiredPath", tStringOutput(desiredPath), kTracedBefore},
-                           Out{"*pathStatus", pathStatus});
+    return callWithoutTask<kRefusesOnceConverted>(
+        __func__, errorText, KAPISwitchFindPath, Trimmed("switchChannel1", switchChannel1),
+        Trimmed("switchChannel2", switchChannel2),
+        TextHandleOut{"desiredPath", tStringOutput(desiredPath), kTracedBefore}, Out{"*pathStatus", pathStatus});
 }
 
 int32_t KrvSwitchConnectMultiple(HostStringInput switchChannels, uint32_t waitForSettling, HostStringHandle errorText)
