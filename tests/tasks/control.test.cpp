@@ -211,8 +211,13 @@ TEST_F(Control, AnswersQueries)
     EXPECT_THAT(korvo::journal().take("KAPI"),
                 ElementsAre("KAPIGetTaskState(locked task)", "KAPIGetAttributeState(locked task)",
                             "KAPIGetRuntimeState(locked task)"));
-    EXPECT_EQ(tracedCall(), tracedOnTask("KrvGetTaskState") + ", state:15=" + addressOf(&state) +
-                                ") -> (*state:3=" + describe(tTaskState::kRunning) + ") = 0");
+    EXPECT_EQ(tracedCall(), tracedOnTask("KrvGetTaskState") + ", state:15=" + addressOf(&state) + ") -> (*state:3=" +
+                                describe(tTaskState::kRunning) + R"(, extendedErrorInfoForPeek:110="") = 0)");
+
+    // It has no error text for its caller, but its trace explains a failure.
+    korvo::journal().script("KAPIGetTaskState", -1);
+    EXPECT_EQ(KrvGetTaskState(task, &state), -1);
+    EXPECT_THAT(tracedCall(), HasSubstr(R"(, extendedErrorInfoForPeek:110="Error -1: )"));
 }
 
 TEST_F(Control, TellsAndClearsTheLastQueriedAttribute)

@@ -30,9 +30,10 @@ int32_t KrvIsTaskDone(tTask* task, int32_t incomingStatus, HostBoolean* isDone, 
     return call.finish(Pointee{"*isDoneValue", isDone});
 }
 
+/// Without error text for the caller, but its trace shows the text of an error as every traced export does.
 int32_t KrvGetTaskState(tTask* task, nVDMAS100::tTaskState* state)
 {
-    tEntryCall call(__func__, task);
+    tEntryCall call(__func__, task, tErrorText{}, kOwnTextEntry);
     call.traceInputs(TaskName{task}, Value{"state", state});
 
     getState(call, KAPIGetTaskState, state);
