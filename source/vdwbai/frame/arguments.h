@@ -316,7 +316,8 @@ bool callFrameworkIf(MayCall&& mayCall, Function&& function, tStatus2& status, A
 template <class Function, class... Arguments>
 void callFramework(Function&& function, tStatus2& status, Arguments&&... arguments)
 {
-    callFrameworkIf([] { return true; }, function, status, arguments...);
+    std::tuple<decltype(arguments.toFramework(status))...> values{arguments.toFramework(status)...};
+    std::apply([&](auto&... value) { function(value..., status); }, values);
 }
 
 /// One of a framework function's overloads, by its signature: `overloadOf<void(uint32_t, tStatus2&)>(KAPIClose)`.
