@@ -227,7 +227,7 @@ TEST_F(Setup, ThreadsWhoseTextCannotBeConvertedFailWithoutWaitingForTheLock)
         [&] { return KrvAddChannelsToTask(task, channels, nullptr); },
         [&] { return KrvOutputBufferConfig(task, 10, bufferName, nullptr); },
     };
-    peek().setTracing(false); // the trace would wait for the task's name
+    peek().setTracing(false); // the trace reads the task's name, which would take the failing allocation
     korvo::behaviour().blocks = true;
     for (const auto& call : calls) {
         std::future read = std::async(std::launch::async, [this] {
