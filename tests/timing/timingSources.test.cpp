@@ -2,6 +2,7 @@
 
 #include <korvo/taskControl.h>
 
+
 namespace nTest {
 namespace {
 
@@ -240,6 +241,15 @@ TEST_F(TimingSources, BuildTasksOfTheirOwnUnderTheRefnum)
         {"DigitalChangeDetection",
          [&](HostRefnum target, HostStringHandle out) {
              return KrvCreateTimingSourceDigitalChangeDetection(nullptr, target, "Dev1/port0/line0:1"_h, nullptr,
+                                                                "Loop"_h, out, error);
+         },
+         {kCreated, R"(KAPICreateDIPortChan(locked task, "Dev1/port0/line0:1", ""))",
+          R"(KAPICfgChangeDetectionTiming(locked task, [], ["Dev1/port0/line0", "Dev1/port0/line1"], 10123, 1000))"},
+         12511},
+        // A rising text of its trailing zero alone is empty too.
+        {"DigitalChangeDetection",
+         [&](HostRefnum target, HostStringHandle out) {
+             return KrvCreateTimingSourceDigitalChangeDetection(nullptr, target, "Dev1/port0/line0:1"_h, "\0"_h,
                                                                 "Loop"_h, out, error);
          },
          {kCreated, R"(KAPICreateDIPortChan(locked task, "Dev1/port0/line0:1", ""))",

@@ -483,7 +483,7 @@ int32_t KrvCreateTimingSourceDigitalChangeDetection(const HostApplicationRef* ap
     // The port channel takes the rising lines, or the falling ones when there are none.
     const auto build = [&](tTask& task, tStatus2& status) {
         tList<tWideString> created;
-        const bool hasRising = !hostStringData(risingEdgeLines).empty();
+        const bool hasRising = !hostStringText(risingEdgeLines).empty();
         KAPICreateDIPortChan(&task, Text{"", hasRising ? risingEdgeLines : fallingEdgeLines}.toFramework(status), {},
                              created, status);
         // In the order of the parameters, which the order of the arguments would not fix.
