@@ -163,6 +163,38 @@ TEST_F(TimingSources, ThatTheTimingLibraryRefusesAreReleasedAndNotNamed)
     EXPECT_EQ(korvo::liveTasks(), 1);
 }
 
+TEST_F(TimingSources, ThatTheTimingLibraryRefusesAfterAWarningReturnTheRefusal)
+{
+    const struct {
+        std::string warned;
+        std::function<int32_t()> create;
+    } cases[] = {
+        {"getTimingAttributePtrList", [&] { return createSource(); }},
+        {"configureTimingSourceSignalFromTask",
+         [&] {
+             HostText out("old");
+             return KrvCreateTimingSourceSignalFromTask(nullptr, refnum, kSampleClock, "Loop"_h, out, error);
+         }},
+    };
+    for (const char* entry : {"RegisterTSrcExternal", "SetTSrcInfoExternal"}) {
+        for (const auto& [warned, create] : cases) {
+            SCOPED_TRACE(entry + (" after " + warned));
+            korvo::journal().script(warned, 7);
+            alarms().journal().script(entry, 9);
+            EXPECT_EQ(create(), 9);
+            EXPECT_THAT(alarms().sources(), IsEmpty());
+            korvo::journal().reset();
+            alarms().journal().reset();
+        }
+    }
+
+    // An error comes first, and is never offered.
+    korvo::journal().script("configureTimingSourceSignalFromTask", -3);
+    alarms().journal().script("RegisterTSrcExternal", 9);
+    EXPECT_EQ(cases[1].create(), -3);
+    EXPECT_THAT(alarms().journal().take(), IsEmpty());
+}
+
 TEST_F(TimingSources, ThatEndTheirTaskEndItWhenRefusedAndExplainByTheTasksName)
 {
     alarms().journal().script("RegisterTSrcExternal", -5);

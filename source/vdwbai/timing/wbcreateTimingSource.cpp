@@ -152,7 +152,12 @@ bool registerTimingSourceWithHost(const tWideString& name, uint32_t flags, iTimi
             if (error == 0) {
                 library->setSourceInfo(id, source, &error);
             }
-            setStatus(status, error);
+            // A refusal is what the caller hears, also after a warning, since no source is made. No error is held
+            // here, for none would have let the source be offered.
+            if (error != 0) {
+                clearStatus(status);
+                setStatus(status, error);
+            }
         }
     }
     // A warning from the timing library is a refusal too: it keeps no source then.
