@@ -205,6 +205,40 @@ TEST_F(TimingSources, ThatEndTheirTaskEndItWhenRefusedAndExplainByTheTasksName)
     EXPECT_THAT(error.text(), HasSubstr("Task: T\n"));
 }
 
+TEST_F(TimingSources, OfTheSignalFamilyNameTheirTaskInEveryRefusal)
+{
+    uint32_t signal = kSampleClock;
+    void* params[] = {&signal};
+    const struct {
+        std::string refusal;
+        std::function<void(tTask*)> arrange;
+        int32_t code;
+    } cases[] = {
+        {"timing type", [](tTask*) { korvo::behaviour().timingPartType = 4; }, -200740},
+        {"signal event in use",
+         [&](tTask* of) { EXPECT_EQ(KrvRegisterEvent(of, tTaskEventKind::kSignal, 1, params, nullptr), 0); }, -200948},
+        {"signal attribute",
+         [](tTask* of) { korvo::setTimingAttributes(of, 0x224F, {korvo::findAttribute(of, 0x2554)}); }, -89000},
+    };
+    for (const auto& [refusal, arrange, code] : cases) {
+        SCOPED_TRACE(refusal);
+        const HostRefnum target = newTask("S");
+        arrange(taskOf(target));
+        HostText name("Loop");
+        HostText text("");
+        EXPECT_EQ(KrvCreateTimingSourceSignal_160(nullptr, target, kSampleClock, 0.5, name, 0, text), code);
+        EXPECT_THAT(text.text(), AnyOf(HasSubstr("Task: S\n"), EndsWith("Task: S")));
+        korvo::behaviour().timingPartType = 1;
+        EXPECT_EQ(KrvDestroyTask(taskOf(target), nullptr), 0);
+    }
+
+    // A task whose name cannot be told gets no task line.
+    korvo::journal().script("getTaskName", -7);
+    korvo::behaviour().timingPartType = 4;
+    EXPECT_EQ(KrvCreateTimingSourceSignal(refnum, kSampleClock, "Loop"_h, 0, error), -200740);
+    EXPECT_THAT(error.text(), AllOf(HasSubstr("-200740"), Not(HasSubstr("Task:"))));
+}
+
 TEST_F(TimingSources, OfTheSignalFamilyThatFailBeforeRegisteringLeaveTheTaskAlone)
 {
     // A sleep time that cannot be written, for an attribute of another type answers to its ID.
