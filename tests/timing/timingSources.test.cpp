@@ -476,6 +476,17 @@ TEST_F(TimingSources, RemoveTheirObserverOnce)
     EXPECT_THAT(korvo::journal().take("removeObserver"), SizeIs(1));
 }
 
+TEST_F(TimingSources, RemoveTheirObserverWhenReleasedAlsoIfItsIdCannotBeReset)
+{
+    ASSERT_EQ(createSource(), 0);
+    EXPECT_TRUE(alarms().attach("Loop"));
+    ASSERT_THAT(korvo::observersOf(task), SizeIs(1));
+    korvo::journal().script("getTimingAttributePtrList", -7, 1);
+    EXPECT_TRUE(alarms().release("Loop"));
+    EXPECT_NE(timingValue<uint32_t>(task, 0x2250), 0xFFFFFFFF);
+    EXPECT_THAT(korvo::observersOf(task), IsEmpty());
+}
+
 } // namespace
 } // namespace nTest
 
