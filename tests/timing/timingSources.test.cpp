@@ -487,6 +487,26 @@ TEST_F(TimingSources, RemoveTheirObserverWhenReleasedAlsoIfItsIdCannotBeReset)
     EXPECT_THAT(korvo::observersOf(task), IsEmpty());
 }
 
+TEST_F(TimingSources, ReportToTheirClientOnlyOnceTheTaskIsUnlocked)
+{
+    ASSERT_EQ(createSource(), 0);
+    std::vector<bool> isLockedAtReport;
+    alarms().onErrorReport([&] { isLockedAtReport.push_back(korvo::isAnyTaskLocked()); });
+    // The observer's id cannot be kept, which fails the attach.
+    korvo::journal().script("getTimingAttributePtrList", -7, 1);
+    EXPECT_TRUE(alarms().attach("Loop"));
+    using tStep = bool (nStandIn::iAlarmsControl::*)(const std::string&);
+    for (const auto& [name, step] : {std::pair<const char*, tStep>("commit", &nStandIn::iAlarmsControl::commit),
+                                     {"start", &nStandIn::iAlarmsControl::start},
+                                     {"stop", &nStandIn::iAlarmsControl::stop},
+                                     {"uncommit", &nStandIn::iAlarmsControl::uncommit}}) {
+        korvo::journal().script(name, -3);
+        EXPECT_TRUE((alarms().*step)("Loop"));
+    }
+    EXPECT_THAT(isLockedAtReport, ElementsAre(false, false, false, false, false));
+    alarms().onErrorReport({});
+}
+
 } // namespace
 } // namespace nTest
 

@@ -114,6 +114,8 @@ void tTimingSource::attach(nVDWBTL100::iTimingSourceClient* client)
         require(observer != nullptr, kErrorMemoryFull, status);
         registerObserver(observer, status);
     }
+    // A client may stop or release the source from its report, which takes the lock again.
+    lock.release();
     reportError(status);
 }
 
