@@ -2,6 +2,8 @@
 
 #include <korvo/taskControl.h>
 
+#include <future>
+#include <thread>
 
 namespace nTest {
 namespace {
@@ -595,6 +597,36 @@ TEST_F(BlockingTimingSources, KeepTheirFirstErrorAndStillEndTheirTask)
         EXPECT_TRUE(alarms().release("Loop"));
         EXPECT_THAT(korvo::observersOf(task), IsEmpty());
         EXPECT_EQ(timingValue<uint32_t>(task, 0x2250), 0xFFFFFFFF);
+    });
+}
+
+TEST_F(BlockingTimingSources, WithAStoredErrorStillWaitForOtherThreadsThatHoldTheTask)
+{
+    withBlockingSource([&] {
+        setEnvironment(task, 1);
+        EXPECT_TRUE(alarms().commit("Loop"));
+        korvo::behaviour().blocks = true;
+        const HostNumbers<double, 2> data;
+        using tStep = bool (nStandIn::iAlarmsControl::*)(const std::string&);
+        for (const tStep step : {&nStandIn::iAlarmsControl::commit, &nStandIn::iAlarmsControl::start,
+                                 &nStandIn::iAlarmsControl::stop, &nStandIn::iAlarmsControl::uncommit}) {
+            std::future read =
+                std::async(std::launch::async, [&] { return KrvReadNChanNSamp2DF64(task, 10, -1, data, {}); });
+            korvo::waitUntilBlocked();
+            std::future stepped = std::async(std::launch::async, [&] { return (alarms().*step)("Loop"); });
+            // Either it comes to wait for the lock, or it returns without having asked for it.
+            while (!korvo::isContended(task) &&
+                   stepped.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                std::this_thread::yield();
+            }
+            EXPECT_TRUE(korvo::isContended(task));
+            EXPECT_EQ(KrvAbort(task, {}, nullptr), 0);
+            EXPECT_EQ(read.get(), korvo::kErrorAborted);
+            EXPECT_TRUE(stepped.get());
+        }
+        korvo::behaviour().blocks = false;
+        EXPECT_EQ(wait().code, -50150);
+        EXPECT_THAT(korvo::openKernelProxies(), IsEmpty());
     });
 }
 
