@@ -292,13 +292,13 @@ public:
 
 private:
     /// Takes the task's name before anything can fail, on a status of its own, so that every error text of the call
-    /// names the task. A name that is empty, or that cannot be read or kept, leaves the text without a task.
+    /// names the task. A name that is empty, or that cannot be read whole or kept, leaves the text without a task.
     void keepTaskNameForErrorText()
     {
         tStatus2 own;
         tWideString name;
         tTaskSyncManager::getInstance().getTaskName(&task(), name, own);
-        if (own.isNotFatal() && !name.empty()) {
+        if (own.isNotFatal() && !name.allocationFailed() && !name.empty()) {
             tOwnedHostString kept;
             tPlainStatusRecord record;
             wideToHostString(name, kept.variable(), record);
