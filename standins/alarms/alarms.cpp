@@ -15,6 +15,9 @@ tGetClientCapabilities GetExtTSrcClientCapabilities_wbalarms;
 namespace nStandIn {
 namespace {
 
+/// Set by a test while no source reports.
+std::function<void()> theErrorReportObserver;
+
 /// What a timed loop tells a source's client. It reports to the test and does nothing else.
 class tClient final : public iTimingSourceClient {
 public:
@@ -25,6 +28,9 @@ public:
     }
     void reportError(int32_t code, const char* text) override
     {
+        if (theErrorReportObserver) {
+            theErrorReportObserver();
+        }
         add("error " + describe(code) + ": " + (text ? text : "NULL"));
     }
 
@@ -75,6 +81,7 @@ public:
         _calls.reset();
         _capabilities = 0;
         _registrations.clear();
+        theErrorReportObserver = {};
     }
 
     int releaseAll() override
@@ -151,6 +158,8 @@ public:
         tRegistration* registration = registrationNamed(name);
         return registration ? registration->client.take() : std::vector<std::string>{};
     }
+
+    void onErrorReport(std::function<void()> observer) override { theErrorReportObserver = std::move(observer); }
 
     void registerSource(const char* name, uint32_t* id, uint32_t flags, int32_t* error)
     {

@@ -6,6 +6,7 @@
 
 #include <wirebench/timingLibrary.h>
 
+#include <functional>
 #include <optional>
 
 namespace nStandIn {
@@ -50,6 +51,8 @@ public:
     /// What the client of that source was told since the last look: "error <code>: <text>", "action <value>" for
     /// its scheduler action of environment 2 and "client <value>" for the client itself as a scheduler action.
     virtual std::vector<std::string> takeReports(const std::string& name) = 0;
+    /// Called on the reporting thread each time that a client is told of an error, until a reset.
+    virtual void onErrorReport(std::function<void()> observer) = 0;
 
 protected:
     ~iAlarmsControl() = default;

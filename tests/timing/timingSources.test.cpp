@@ -2,6 +2,9 @@
 
 #include <korvo/taskControl.h>
 
+#include <future>
+#include <thread>
+
 namespace nTest {
 namespace {
 
@@ -162,6 +165,38 @@ TEST_F(TimingSources, ThatTheTimingLibraryRefusesAreReleasedAndNotNamed)
     EXPECT_EQ(korvo::liveTasks(), 1);
 }
 
+TEST_F(TimingSources, ThatTheTimingLibraryRefusesAfterAWarningReturnTheRefusal)
+{
+    const struct {
+        std::string warned;
+        std::function<int32_t()> create;
+    } cases[] = {
+        {"getTimingAttributePtrList", [&] { return createSource(); }},
+        {"configureTimingSourceSignalFromTask",
+         [&] {
+             HostText out("old");
+             return KrvCreateTimingSourceSignalFromTask(nullptr, refnum, kSampleClock, "Loop"_h, out, error);
+         }},
+    };
+    for (const char* entry : {"RegisterTSrcExternal", "SetTSrcInfoExternal"}) {
+        for (const auto& [warned, create] : cases) {
+            SCOPED_TRACE(entry + (" after " + warned));
+            korvo::journal().script(warned, 7);
+            alarms().journal().script(entry, 9);
+            EXPECT_EQ(create(), 9);
+            EXPECT_THAT(alarms().sources(), IsEmpty());
+            korvo::journal().reset();
+            alarms().journal().reset();
+        }
+    }
+
+    // An error comes first, and is never offered.
+    korvo::journal().script("configureTimingSourceSignalFromTask", -3);
+    alarms().journal().script("RegisterTSrcExternal", 9);
+    EXPECT_EQ(cases[1].create(), -3);
+    EXPECT_THAT(alarms().journal().take(), IsEmpty());
+}
+
 TEST_F(TimingSources, ThatEndTheirTaskEndItWhenRefusedAndExplainByTheTasksName)
 {
     alarms().journal().script("RegisterTSrcExternal", -5);
@@ -170,6 +205,40 @@ TEST_F(TimingSources, ThatEndTheirTaskEndItWhenRefusedAndExplainByTheTasksName)
     EXPECT_EQ(taskOf(refnum), nullptr);
     EXPECT_EQ(korvo::liveTasks(), 0);
     EXPECT_THAT(error.text(), HasSubstr("Task: T\n"));
+}
+
+TEST_F(TimingSources, OfTheSignalFamilyNameTheirTaskInEveryRefusal)
+{
+    uint32_t signal = kSampleClock;
+    void* params[] = {&signal};
+    const struct {
+        std::string refusal;
+        std::function<void(tTask*)> arrange;
+        int32_t code;
+    } cases[] = {
+        {"timing type", [](tTask*) { korvo::behaviour().timingPartType = 4; }, -200740},
+        {"signal event in use",
+         [&](tTask* of) { EXPECT_EQ(KrvRegisterEvent(of, tTaskEventKind::kSignal, 1, params, nullptr), 0); }, -200948},
+        {"signal attribute",
+         [](tTask* of) { korvo::setTimingAttributes(of, 0x224F, {korvo::findAttribute(of, 0x2554)}); }, -89000},
+    };
+    for (const auto& [refusal, arrange, code] : cases) {
+        SCOPED_TRACE(refusal);
+        const HostRefnum target = newTask("S");
+        arrange(taskOf(target));
+        HostText name("Loop");
+        HostText text("");
+        EXPECT_EQ(KrvCreateTimingSourceSignal_160(nullptr, target, kSampleClock, 0.5, name, 0, text), code);
+        EXPECT_THAT(text.text(), AnyOf(HasSubstr("Task: S\n"), EndsWith("Task: S")));
+        korvo::behaviour().timingPartType = 1;
+        EXPECT_EQ(KrvDestroyTask(taskOf(target), nullptr), 0);
+    }
+
+    // A task whose name cannot be told gets no task line.
+    korvo::journal().script("getTaskName", -7);
+    korvo::behaviour().timingPartType = 4;
+    EXPECT_EQ(KrvCreateTimingSourceSignal(refnum, kSampleClock, "Loop"_h, 0, error), -200740);
+    EXPECT_THAT(error.text(), AllOf(HasSubstr("-200740"), Not(HasSubstr("Task:"))));
 }
 
 TEST_F(TimingSources, OfTheSignalFamilyThatFailBeforeRegisteringLeaveTheTaskAlone)
@@ -240,6 +309,15 @@ TEST_F(TimingSources, BuildTasksOfTheirOwnUnderTheRefnum)
         {"DigitalChangeDetection",
          [&](HostRefnum target, HostStringHandle out) {
              return KrvCreateTimingSourceDigitalChangeDetection(nullptr, target, "Dev1/port0/line0:1"_h, nullptr,
+                                                                "Loop"_h, out, error);
+         },
+         {kCreated, R"(KAPICreateDIPortChan(locked task, "Dev1/port0/line0:1", ""))",
+          R"(KAPICfgChangeDetectionTiming(locked task, [], ["Dev1/port0/line0", "Dev1/port0/line1"], 10123, 1000))"},
+         12511},
+        // A rising text of its trailing zero alone is empty too.
+        {"DigitalChangeDetection",
+         [&](HostRefnum target, HostStringHandle out) {
+             return KrvCreateTimingSourceDigitalChangeDetection(nullptr, target, "Dev1/port0/line0:1"_h, "\0"_h,
                                                                 "Loop"_h, out, error);
          },
          {kCreated, R"(KAPICreateDIPortChan(locked task, "Dev1/port0/line0:1", ""))",
@@ -400,6 +478,37 @@ TEST_F(TimingSources, RemoveTheirObserverOnce)
     EXPECT_THAT(korvo::journal().take("removeObserver"), SizeIs(1));
 }
 
+TEST_F(TimingSources, RemoveTheirObserverWhenReleasedAlsoIfItsIdCannotBeReset)
+{
+    ASSERT_EQ(createSource(), 0);
+    EXPECT_TRUE(alarms().attach("Loop"));
+    ASSERT_THAT(korvo::observersOf(task), SizeIs(1));
+    korvo::journal().script("getTimingAttributePtrList", -7, 1);
+    EXPECT_TRUE(alarms().release("Loop"));
+    EXPECT_NE(timingValue<uint32_t>(task, 0x2250), 0xFFFFFFFF);
+    EXPECT_THAT(korvo::observersOf(task), IsEmpty());
+}
+
+TEST_F(TimingSources, ReportToTheirClientOnlyOnceTheTaskIsUnlocked)
+{
+    ASSERT_EQ(createSource(), 0);
+    std::vector<bool> isLockedAtReport;
+    alarms().onErrorReport([&] { isLockedAtReport.push_back(korvo::isAnyTaskLocked()); });
+    // The observer's id cannot be kept, which fails the attach.
+    korvo::journal().script("getTimingAttributePtrList", -7, 1);
+    EXPECT_TRUE(alarms().attach("Loop"));
+    using tStep = bool (nStandIn::iAlarmsControl::*)(const std::string&);
+    for (const auto& [name, step] : {std::pair<const char*, tStep>("commit", &nStandIn::iAlarmsControl::commit),
+                                     {"start", &nStandIn::iAlarmsControl::start},
+                                     {"stop", &nStandIn::iAlarmsControl::stop},
+                                     {"uncommit", &nStandIn::iAlarmsControl::uncommit}}) {
+        korvo::journal().script(name, -3);
+        EXPECT_TRUE((alarms().*step)("Loop"));
+    }
+    EXPECT_THAT(isLockedAtReport, ElementsAre(false, false, false, false, false));
+    alarms().onErrorReport({});
+}
+
 } // namespace
 } // namespace nTest
 
@@ -488,6 +597,36 @@ TEST_F(BlockingTimingSources, KeepTheirFirstErrorAndStillEndTheirTask)
         EXPECT_TRUE(alarms().release("Loop"));
         EXPECT_THAT(korvo::observersOf(task), IsEmpty());
         EXPECT_EQ(timingValue<uint32_t>(task, 0x2250), 0xFFFFFFFF);
+    });
+}
+
+TEST_F(BlockingTimingSources, WithAStoredErrorStillWaitForOtherThreadsThatHoldTheTask)
+{
+    withBlockingSource([&] {
+        setEnvironment(task, 1);
+        EXPECT_TRUE(alarms().commit("Loop"));
+        korvo::behaviour().blocks = true;
+        const HostNumbers<double, 2> data;
+        using tStep = bool (nStandIn::iAlarmsControl::*)(const std::string&);
+        for (const tStep step : {&nStandIn::iAlarmsControl::commit, &nStandIn::iAlarmsControl::start,
+                                 &nStandIn::iAlarmsControl::stop, &nStandIn::iAlarmsControl::uncommit}) {
+            std::future read =
+                std::async(std::launch::async, [&] { return KrvReadNChanNSamp2DF64(task, 10, -1, data, {}); });
+            korvo::waitUntilBlocked();
+            std::future stepped = std::async(std::launch::async, [&] { return (alarms().*step)("Loop"); });
+            // Either it comes to wait for the lock, or it returns without having asked for it.
+            while (!korvo::isContended(task) &&
+                   stepped.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                std::this_thread::yield();
+            }
+            EXPECT_TRUE(korvo::isContended(task));
+            EXPECT_EQ(KrvAbort(task, {}, nullptr), 0);
+            EXPECT_EQ(read.get(), korvo::kErrorAborted);
+            EXPECT_TRUE(stepped.get());
+        }
+        korvo::behaviour().blocks = false;
+        EXPECT_EQ(wait().code, -50150);
+        EXPECT_THAT(korvo::openKernelProxies(), IsEmpty());
     });
 }
 

@@ -73,9 +73,14 @@ void tBlockingTimingSource::publishStoredCode()
 template <class Step>
 void tBlockingTimingSource::runLocked(Step step)
 {
+    // Locked on a status of its own, for the framework takes no lock for a failed one: a step waits for the task's
+    // other users also once an error is stored, and then does nothing.
     tTaskLock lock;
+    tStatus2 locking;
+    const bool isUsable = lock.lock(_task, locking);
     takeWaitFailure();
-    if (lock.lock(_task, _storedStatus)) {
+    mergeStatus(_storedStatus, locking);
+    if (isUsable && _storedStatus.isNotFatal()) {
         step();
     }
     publishStoredCode();

@@ -84,10 +84,13 @@ void tTimingSource::cleanupTask(tStatus2& status)
     tStatus2 dropped;
     _task->stop(dropped);
     setTimingAttributeU32(*_task, tConstCache::emptyListW, kTimingSourceObserverAttribute, kNoObserver, status);
-    if (iObserverManager* manager = findInterface<iObserverManager>(*_task, status)) {
-        manager->removeObserver(std::exchange(_observerId, 0), status);
+    // The observer goes whatever the reset gave: it calls the client's scheduler action, which may not outlive this.
+    tStatus2 removal;
+    if (iObserverManager* manager = findInterface<iObserverManager>(*_task, removal)) {
+        manager->removeObserver(std::exchange(_observerId, 0), removal);
         _observer = nullptr;
     }
+    mergeStatus(status, removal);
 }
 
 void tTimingSource::attach(nVDWBTL100::iTimingSourceClient* client)
@@ -111,6 +114,8 @@ void tTimingSource::attach(nVDWBTL100::iTimingSourceClient* client)
         require(observer != nullptr, kErrorMemoryFull, status);
         registerObserver(observer, status);
     }
+    // A client may stop or release the source from its report, which takes the lock again.
+    lock.release();
     reportError(status);
 }
 

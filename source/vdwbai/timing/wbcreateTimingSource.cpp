@@ -152,7 +152,12 @@ bool registerTimingSourceWithHost(const tWideString& name, uint32_t flags, iTimi
             if (error == 0) {
                 library->setSourceInfo(id, source, &error);
             }
-            setStatus(status, error);
+            // A refusal is what the caller hears, also after a warning, since no source is made. No error is held
+            // here, for none would have let the source be offered.
+            if (error != 0) {
+                clearStatus(status);
+                setStatus(status, error);
+            }
         }
     }
     // A warning from the timing library is a refusal too: it keeps no source then.
@@ -248,15 +253,15 @@ public:
     /// Makes the source, and settles its name: the caller's, or else the task's.
     void createSource(int32_t signal, uint32_t autoCleanup)
     {
+        if (!_family.errorPolicy.withoutTaskName) {
+            keepTaskNameForErrorText();
+        }
         tWideString taskName;
         _source = createTimingSourceObject(_request.refnum, task(), signal, autoCleanup, taskName, _flags, status());
         convertHostStringToWideWithStatus(_request.name, _name, status());
         if (_name.empty() && status().isNotFatal()) {
             checkAllocation(_name = taskName, status());
         }
-        // Once the task may be destroyed, the error text names it by the name taken now.
-        tPlainStatusRecord dropped;
-        wideToHostString(taskName, _taskName.variable(), dropped);
     }
 
     const tWideString& name() const { return _name; }
@@ -265,7 +270,8 @@ public:
     void offerSource()
     {
         _call.unlockTask();
-        if (!_family.errorPolicy.withoutTaskName && _taskName) {
+        // Once the source is offered, the task may be destroyed: the error text names it by the name kept earlier.
+        if (!_family.errorPolicy.withoutTaskName) {
             _call.setTask(nullptr);
             _call.setTaskName(_taskName.get());
         }
@@ -285,6 +291,23 @@ public:
     [[nodiscard]] int32_t finishWithName() { return _call.finish(Text{"timingSourceOut", _nameOut.get()}); }
 
 private:
+    /// Takes the task's name before anything can fail, on a status of its own, so that every error text of the call
+    /// names the task. A name that is empty, or that cannot be read whole or kept, leaves the text without a task.
+    void keepTaskNameForErrorText()
+    {
+        tStatus2 own;
+        tWideString name;
+        tTaskSyncManager::getInstance().getTaskName(&task(), name, own);
+        if (own.isNotFatal() && !name.allocationFailed() && !name.empty()) {
+            tOwnedHostString kept;
+            tPlainStatusRecord record;
+            wideToHostString(name, kept.variable(), record);
+            if (record.isNotFatal()) {
+                _taskName = std::move(kept);
+            }
+        }
+    }
+
     const tSourceRequest& _request;
     const tFamily& _family;
     tStringOutput _nameOut;
@@ -483,7 +506,7 @@ int32_t KrvCreateTimingSourceDigitalChangeDetection(const HostApplicationRef* ap
     // The port channel takes the rising lines, or the falling ones when there are none.
     const auto build = [&](tTask& task, tStatus2& status) {
         tList<tWideString> created;
-        const bool hasRising = !hostStringData(risingEdgeLines).empty();
+        const bool hasRising = !hostStringText(risingEdgeLines).empty();
         KAPICreateDIPortChan(&task, Text{"", hasRising ? risingEdgeLines : fallingEdgeLines}.toFramework(status), {},
                              created, status);
         // In the order of the parameters, which the order of the arguments would not fix.
