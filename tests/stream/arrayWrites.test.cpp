@@ -236,9 +236,13 @@ TEST_F(ArrayWrites, OfWaveformsTakeEachFromItsOwnMemory)
         FilledWaveform(waveforms.at(1), std::vector<double>(2 * secondLines, 1), 0.001, secondLines);
         return waveforms;
     };
+    peek().take();
     EXPECT_EQ(KrvWriteNChanNSamp1DDigWfm(task, 1, 0, digital(3), &written, error), 0);
     EXPECT_EQ(writtenTo("Dev1/port0/line0"), std::vector<double>({1, 0, 1, 1}));
     EXPECT_EQ(writtenTo("Dev1/port0/line2"), std::vector<double>(6, 1));
+    EXPECT_THAT(tracedCall(), HasSubstr("waveformArray[0].data:10=[1, 0], waveformArray[1].DeltaX:81=0.001, "
+                                        "waveformArray[1].data:10=[1, 1]) -> ("))
+        << "as many bytes as samples";
     EXPECT_EQ(KrvWriteNChanNSamp1DDigWfm(task, 1, 0, digital(2), &written, error), korvo::kErrorLineCount)
         << "two lines for a channel of three";
 }
