@@ -213,6 +213,24 @@ TEST_F(ArrayWrites, OfRawBytesTakeWholeScansOnly)
     refuse(KrvWriteRawI8Array, HostNumbers<int8_t>({1, 2, 3, 4}));
 }
 
+TEST_F(ArrayWrites, CountUpTo32BitsOfSamples)
+{
+    useOutputs("Dev1/out0");
+    const HostRows<double> data{{1, 2}};
+    const struct {
+        uint64_t reported;
+        int32_t code;
+        uint32_t written; ///< the low 32 bits
+    } cases[] = {{4294967295, 0, 4294967295}, {4294967296, -50175, 0}, {(uint64_t{1} << 32) + 5, -50175, 5}};
+    for (const auto& [reported, code, low] : cases) {
+        SCOPED_TRACE(reported);
+        korvo::behaviour().reportedSamples = reported;
+        EXPECT_EQ(KrvWriteNChanNSamp2DF64(task, 10, false, data, &written, error), code);
+        EXPECT_EQ(written, low);
+        EXPECT_THAT(error.text(), code == 0 ? HasSubstr("old") : HasSubstr("Error -50175"));
+    }
+}
+
 TEST_F(ArrayWrites, OfWaveformsTakeEachFromItsOwnMemory)
 {
     useOutputs("Dev1/out0:1");

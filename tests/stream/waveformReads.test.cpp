@@ -258,6 +258,8 @@ TEST_F(WaveformReads, TurnADurationIntoSamplesOfTheClock)
         {-0.5, -209822, 0},
         {0.2, -209821, 0},
         {6e8, -209820, 0},
+        {536870911.75, -50352, 0}, // 2147483647 samples fit the count, but no waveform holds them
+        {536870912, -209820, 0},
         {kInfinity, -209820, 0},
         {-kInfinity, -209822, 0},
         {std::nan(""), -209822, 0},
