@@ -86,6 +86,13 @@ inline bool expectMemory(bool delivered, tStatus2& status, std::source_location 
                   where);
 }
 
+/// The samples per channel that a read or a write reports, when it moved `moved`.
+inline uint64_t reportedSamples(uint64_t moved)
+{
+    const uint64_t reported = theBehaviour.reportedSamples.load(std::memory_order_relaxed);
+    return reported != 0 ? reported : moved;
+}
+
 /// These write to a caller's container and report a lack of memory.
 void deliver(std::u16string_view text, tWideString& output, tStatus2& status);
 void deliver(const std::vector<std::u16string>& texts, tVector<tWideString>& output, tStatus2& status);

@@ -170,6 +170,25 @@ TEST_F(ArrayReads, LetTheFrameworkDecideHowManyWithinWhatAnArrayHolds)
     EXPECT_THAT(host().journal().take("Numeric"), Contains("NumericArrayResize(10, 1, 2147483647)"));
 }
 
+TEST_F(ArrayReads, CountUpTo32BitsOfSamples)
+{
+    use("Dev1/in0");
+    const struct {
+        uint64_t reported;
+        int32_t code;
+        int32_t size; ///< the low 32 bits
+    } cases[] = {{4294967295, 0, -1}, {4294967296, -50175, 0}, {(uint64_t{1} << 32) + 5, -50175, 5}};
+    for (const auto& [reported, code, size] : cases) {
+        SCOPED_TRACE(reported);
+        korvo::behaviour().reportedSamples = reported;
+        EXPECT_EQ(KrvRead1ChanNSamp1DF64(task, 8, 10, row, error), code);
+        EXPECT_THAT(row.sizes(), ElementsAre(size));
+        EXPECT_EQ(KrvReadNChanNSamp2DF64(task, 8, 10, rows, error), code);
+        EXPECT_THAT(rows.sizes(), ElementsAre(1, size));
+        EXPECT_THAT(error.text(), code == 0 ? HasSubstr("old") : HasSubstr("Error -50175"));
+    }
+}
+
 TEST_F(ArrayReads, ThatCannotStartEmptyTheArrayAndConsumeNothing)
 {
     const auto expectRefusal = [&](int32_t numSamples, int32_t code, const std::string& detail) {

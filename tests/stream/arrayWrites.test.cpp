@@ -213,6 +213,24 @@ TEST_F(ArrayWrites, OfRawBytesTakeWholeScansOnly)
     refuse(KrvWriteRawI8Array, HostNumbers<int8_t>({1, 2, 3, 4}));
 }
 
+TEST_F(ArrayWrites, CountUpTo32BitsOfSamples)
+{
+    useOutputs("Dev1/out0");
+    const HostRows<double> data{{1, 2}};
+    const struct {
+        uint64_t reported;
+        int32_t code;
+        uint32_t written; ///< the low 32 bits
+    } cases[] = {{4294967295, 0, 4294967295}, {4294967296, -50175, 0}, {(uint64_t{1} << 32) + 5, -50175, 5}};
+    for (const auto& [reported, code, low] : cases) {
+        SCOPED_TRACE(reported);
+        korvo::behaviour().reportedSamples = reported;
+        EXPECT_EQ(KrvWriteNChanNSamp2DF64(task, 10, false, data, &written, error), code);
+        EXPECT_EQ(written, low);
+        EXPECT_THAT(error.text(), code == 0 ? HasSubstr("old") : HasSubstr("Error -50175"));
+    }
+}
+
 TEST_F(ArrayWrites, OfWaveformsTakeEachFromItsOwnMemory)
 {
     useOutputs("Dev1/out0:1");
@@ -236,9 +254,13 @@ TEST_F(ArrayWrites, OfWaveformsTakeEachFromItsOwnMemory)
         FilledWaveform(waveforms.at(1), std::vector<double>(2 * secondLines, 1), 0.001, secondLines);
         return waveforms;
     };
+    peek().take();
     EXPECT_EQ(KrvWriteNChanNSamp1DDigWfm(task, 1, 0, digital(3), &written, error), 0);
     EXPECT_EQ(writtenTo("Dev1/port0/line0"), std::vector<double>({1, 0, 1, 1}));
     EXPECT_EQ(writtenTo("Dev1/port0/line2"), std::vector<double>(6, 1));
+    EXPECT_THAT(tracedCall(), HasSubstr("waveformArray[0].data:10=[1, 0], waveformArray[1].DeltaX:81=0.001, "
+                                        "waveformArray[1].data:10=[1, 1]) -> ("))
+        << "as many bytes as samples";
     EXPECT_EQ(KrvWriteNChanNSamp1DDigWfm(task, 1, 0, digital(2), &written, error), korvo::kErrorLineCount)
         << "two lines for a channel of three";
 }

@@ -322,8 +322,10 @@ TEST_F(SampleWrites, OfWaveformsTakeOneSampleEachOrNone)
     static_cast<uint8_t*>(view.data)[1] = 1;
     view.dt = 0.5;
     digital.at(0)->commitView(&view);
+    peek().take();
     EXPECT_EQ(KrvWriteNChan1Samp1DDigWfm(task, 1, 0, digital, &written, error), 0);
     EXPECT_EQ(writtenTo("Dev1/port0/line0"), std::vector<double>({0, 1}));
+    EXPECT_THAT(tracedCall(), HasSubstr("waveformArray[0].data:10=[0]) -> (")) << "one byte for the one sample";
     EXPECT_EQ(KrvWriteNChan1Samp1DDigWfm(task, 1, 0, analogWaveforms({{1}}), &written, error), -200094);
 
     digital.at(0)->resizeDigital(2, 2, 0);

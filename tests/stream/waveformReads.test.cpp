@@ -226,13 +226,12 @@ TEST_F(WaveformReads, ReportWirebenchsErrors)
 
     watch();
     peek().setTracing(false);
+    // The views after a failed hand-back go back too.
     host().journal().script("commitView", -5, 2);
     EXPECT_EQ(KrvReadNChanNSamp1DWfm(task, 5, 10, waveforms, error), -5);
-    EXPECT_THAT(host().journal().take("commitView"), SizeIs(2));
-    host().allocations().released(); // the two views after the failure are never handed back
-    host().allocations().released();
+    EXPECT_THAT(host().journal().take("commitView"), SizeIs(4));
 
-    // A short read cuts only the waveforms whose views went back.
+    // A short read cuts every waveform, once its view has gone back.
     rewind();
     korvo::behaviour().readLimit = 2;
     const HostWaveforms others;
@@ -240,9 +239,8 @@ TEST_F(WaveformReads, ReportWirebenchsErrors)
     EXPECT_EQ(KrvReadNChanNSamp1DWfm(task, 5, 10, others, error), -5);
     EXPECT_THAT(host().journal().take("resizeSamples"),
                 ElementsAre("resizeSamples(5)", "resizeSamples(5)", "resizeSamples(5)", "resizeSamples(5)",
-                            "resizeSamples(2)", "resizeSamples(2)"));
-    host().allocations().released();
-    host().allocations().released();
+                            "resizeSamples(2)", "resizeSamples(2)", "resizeSamples(2)", "resizeSamples(2)"));
+    EXPECT_THAT(others.samples(), ElementsAre(SizeIs(2), SizeIs(2), SizeIs(2), SizeIs(2)));
 }
 
 TEST_F(WaveformReads, TurnADurationIntoSamplesOfTheClock)
@@ -260,6 +258,8 @@ TEST_F(WaveformReads, TurnADurationIntoSamplesOfTheClock)
         {-0.5, -209822, 0},
         {0.2, -209821, 0},
         {6e8, -209820, 0},
+        {536870911.75, -50352, 0}, // 2147483647 samples fit the count, but no waveform holds them
+        {536870912, -209820, 0},
         {kInfinity, -209820, 0},
         {-kInfinity, -209822, 0},
         {std::nan(""), -209822, 0},

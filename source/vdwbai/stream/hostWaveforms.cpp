@@ -3,7 +3,8 @@
 namespace nVDWBAI100 {
 namespace {
 
-void traceWaveform(tCallTrace& trace, const tEntryName& name, iHostWaveformElement* waveform, HostWaveformKind kind)
+void traceWaveform(tCallTrace& trace, const tEntryName& name, iHostWaveformElement* waveform, HostWaveformKind kind,
+                   tDigitalTrace digital)
 {
     const tReadView view(waveform);
     if (!view.isTraced()) {
@@ -14,7 +15,11 @@ void traceWaveform(tCallTrace& trace, const tEntryName& name, iHostWaveformEleme
         trace.logElements(name + ".data", PeekTypeCode::kF64Array, view->data, sizeof(double),
                           view.bytes() / sizeof(double));
     } else {
-        trace.logElements(name + ".data", PeekTypeCode::kU8Array, view->data, 1, view.bytes());
+        // A sample holds a byte for each of its lines; a view of no lines holds no bytes to show.
+        const size_t bytes = view.bytes();
+        trace.logElements(name + ".data", PeekTypeCode::kU8Array, view->data, 1,
+                          digital == tDigitalTrace::kBytePerSample ? std::min(bytes, static_cast<size_t>(view->count))
+                                                                   : bytes);
     }
 }
 
@@ -40,7 +45,7 @@ size_t tReadView::bytes() const
 
 void Waveform::trace(tCallTrace& trace) const
 {
-    traceWaveform(trace, tEntryName("hWaveform"), waveform, kind);
+    traceWaveform(trace, tEntryName("hWaveform"), waveform, kind, tDigitalTrace::kBytes);
 }
 
 void WaveformArray::trace(tCallTrace& trace) const
@@ -54,7 +59,7 @@ void WaveformArray::trace(tCallTrace& trace) const
     for (uint32_t i = 0; std::cmp_less(i, std::min(count, kMostWaveforms)); ++i) {
         tFetchedWaveform waveform;
         if (waveforms->getElement(i, waveform.variable()) >= 0) {
-            traceWaveform(trace, tEntryName("waveformArray")[i], waveform.get(), kind);
+            traceWaveform(trace, tEntryName("waveformArray")[i], waveform.get(), kind, digital);
         }
     }
 }

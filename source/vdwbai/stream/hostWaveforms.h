@@ -54,6 +54,13 @@ private:
 
 // For the trace: the dt and the first samples of each of at most five waveforms, read as being of the given kind.
 
+/// How much of a digital waveform the trace shows, at most eight bytes: those of its first samples, which a read
+/// shows, or as many bytes as it has samples, which a write shows.
+enum class tDigitalTrace : uint8_t {
+    kBytes,
+    kBytePerSample,
+};
+
 struct Waveform {
     iHostWaveformElement* waveform;
     HostWaveformKind kind;
@@ -64,6 +71,7 @@ struct Waveform {
 struct WaveformArray {
     iHostWaveformArray* waveforms;
     HostWaveformKind kind;
+    tDigitalTrace digital = tDigitalTrace::kBytes;
 
     void trace(tCallTrace& trace) const;
 };

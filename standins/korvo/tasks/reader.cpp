@@ -362,6 +362,7 @@ void tReader::read(ReadChannelSelector selector, int64_t samples, tScalingStrate
         *samplesRead = transfer(selector, samples, strategy, status);
         endShortRead(*samplesRead, samples, status);
         strategy.endScaling(static_cast<uint64_t>(samples), *samplesRead, status);
+        *samplesRead = reportedSamples(*samplesRead);
     }
 }
 

@@ -298,7 +298,7 @@ void tWriter::writeSamples(WriteChannelSelector selector, uint64_t samplesPerCha
         strategy.scale(samplesPerChannel, done, batch, first, companion, status);
         done += batch;
     }
-    samplesWritten = samplesPerChannel;
+    samplesWritten = reportedSamples(samplesPerChannel);
     strategy.endScaling(samplesPerChannel, samplesPerChannel, status);
     _task.events.passSamples(tTaskEventKind::kEveryNSamplesTransferredFromBuffer, samplesPerChannel);
 }
@@ -310,7 +310,7 @@ void tWriter::writeRaw(uint32_t samplesPerChannel, const void* bytes, uint64_t& 
     }
     const auto* first = static_cast<const uint8_t*>(bytes);
     raw.assign(first, first + uint64_t{samplesPerChannel} * bytesPerScan());
-    samplesWritten = samplesPerChannel;
+    samplesWritten = reportedSamples(samplesPerChannel);
     _task.events.passSamples(tTaskEventKind::kEveryNSamplesTransferredFromBuffer, samplesPerChannel);
 }
 

@@ -50,19 +50,18 @@ struct tWaveformTransfer {
             tStatus2 dropped;
             reader.finishShortWaveformRead(tCores::kSelector, attributes, dropped);
         }
-        const size_t handedBack = commit(attributes != nullptr);
+        commit(attributes != nullptr);
         if (isShort) {
-            shrink(static_cast<uint32_t>(samplesRead), handedBack);
+            shrink(static_cast<uint32_t>(samplesRead));
         }
     }
 
-    /// Answers how many of the first waveforms have no view out any more. After a failed hand-back the views that
-    /// follow stay out.
-    size_t commit(bool hasTiming) const
+    /// Every view goes back, so that Wirebench gets back what it lent: the first failure is the one that counts. A
+    /// view that failed to go back has gone all the same, and its waveform may be resized.
+    void commit(bool hasTiming) const
     {
         tStatus2 commitStatus;
-        size_t channel = 0;
-        for (; channel < waveforms.size() && commitStatus.isNotFatal(); ++channel) {
+        for (size_t channel = 0; channel < waveforms.size(); ++channel) {
             tWaveformChannelView& view = views[channel];
             if (!hasTiming) {
                 view.dt = 1.0;
@@ -72,13 +71,12 @@ struct tWaveformTransfer {
             }
         }
         mergeStatus(status, commitStatus);
-        return channel;
     }
 
-    /// Cuts the first `channels` waveforms to what was read.
-    void shrink(uint32_t samplesRead, size_t channels) const
+    /// Cuts every waveform to what was read.
+    void shrink(uint32_t samplesRead) const
     {
-        for (uint32_t channel = 0; channel < channels; ++channel) {
+        for (uint32_t channel = 0; channel < waveforms.size(); ++channel) {
             if constexpr (tCores::kIsDigital) {
                 shrinkDigitalWaveform(reader, channel, waveforms[channel], samplesRead, status);
             } else {

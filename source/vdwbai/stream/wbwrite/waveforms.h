@@ -41,7 +41,7 @@ struct tWaveformWrite {
     static constexpr bool kIsDigital = std::is_same_v<Sample, uint8_t>;
     static constexpr HostWaveformKind kKind = kIsDigital ? HostWaveformKind::kDigital : HostWaveformKind::kAnalog;
 
-    void trace(tCallTrace& trace) const { WaveformArray{array, kKind}.trace(trace); }
+    void trace(tCallTrace& trace) const { WaveformArray{array, kKind, tDigitalTrace::kBytePerSample}.trace(trace); }
     bool isGiven(tStatus2& status) const { return requirePointer(array, status); }
 
     uint32_t prepare(tTask& task, tStatus2& status)
