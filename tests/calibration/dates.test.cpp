@@ -68,8 +68,8 @@ TEST_F(Dates, TheDeviceNameIsTrimmedWithoutTheFrameworksFilter)
     EXPECT_EQ(nVDWBAI100::get1865(session, name.variable(), tAttributeID{0x1865}, &stamp, error.variable()), 0);
     EXPECT_EQ(nVDWBAI100::set1867(session, name.variable(), tAttributeID{0x1867}, &temperature, error.variable()), 0);
     EXPECT_THAT(korvo::journal().take(),
-                AllOf(Not(Contains(StartsWith("filterWhiteSpaceW"))),
-                      Contains(R"(get1862("Dev1::||::URL=lab.ini"))"), Contains(R"(get1865("Dev1::||::URL=lab.ini"))"),
+                AllOf(Not(Contains(StartsWith("filterWhiteSpaceW"))), Contains(R"(get1862("Dev1::||::URL=lab.ini"))"),
+                      Contains(R"(get1865("Dev1::||::URL=lab.ini"))"),
                       Contains(R"(set1867("Dev1::||::URL=lab.ini", 21.5))")));
     EXPECT_EQ(error.text(), "old");
 
