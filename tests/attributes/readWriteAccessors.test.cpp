@@ -429,6 +429,15 @@ TEST_F(ReadWriteAccessors, AModeThatIsNotAllowedIsRefusedWithTheModesThatAre)
                 AllOf(StartsWith("Error -200077"), HasSubstr("Attribute: 0x1225"),
                       HasSubstr("Rejected value: [10142] of 0x1225"),
                       HasSubstr("Allowed values: [10287, 10140, 10141] of 0x1225"), HasSubstr("/readAttributes.")));
+
+    // A report that cannot get all of its memory lacks items, and the refusal stays what it is.
+    int32_t code = 0;
+    failEachAllocation(
+        korvo::allocations(), [&] { code = set1225(task, selector, id(kMode), &refused, errorText); },
+        [&] {
+            EXPECT_EQ(code, -200077);
+            EXPECT_EQ(modeFields(), "1 10140 10140 10140");
+        });
 }
 
 TEST_F(ReadWriteAccessors, ASetFollowsTheAttributesCommitAndTheTaskTakesTheValueAskedFor)

@@ -57,6 +57,27 @@ TEST_F(Dates, EachGetterReadsItsOwnMomentBitForBitWhateverTheID)
     EXPECT_EQ(error.text(), "old");
 }
 
+TEST_F(Dates, TheDeviceNameIsTrimmedWithoutTheFrameworksFilter)
+{
+    // The filter would fail; the three accessors never ask it, and the accessors of other objects still do.
+    korvo::journal().script("filterWhiteSpaceW", korvo::kErrorInvalidDevice);
+    const HostText name(" Dev1\t");
+    HostTimeStamp stamp{};
+    const double temperature = 21.5;
+    EXPECT_EQ(nVDWBAI100::get1862(session, name.variable(), tAttributeID{0x1862}, &stamp, error.variable()), 0);
+    EXPECT_EQ(nVDWBAI100::get1865(session, name.variable(), tAttributeID{0x1865}, &stamp, error.variable()), 0);
+    EXPECT_EQ(nVDWBAI100::set1867(session, name.variable(), tAttributeID{0x1867}, &temperature, error.variable()), 0);
+    EXPECT_THAT(korvo::journal().take(),
+                AllOf(Not(Contains(StartsWith("filterWhiteSpaceW"))), Contains(R"(get1862("Dev1::||::URL=lab.ini"))"),
+                      Contains(R"(get1865("Dev1::||::URL=lab.ini"))"),
+                      Contains(R"(set1867("Dev1::||::URL=lab.ini", 21.5))")));
+    EXPECT_EQ(error.text(), "old");
+
+    double read = 0;
+    EXPECT_EQ(get1867(session, name.variable(), tAttributeID{0x1867}, &read, nullptr), korvo::kErrorInvalidDevice);
+    EXPECT_THAT(korvo::journal().take(), Contains(StartsWith("filterWhiteSpaceW")));
+}
+
 TEST_F(Dates, AGetterWithoutATimeStampStillAsksAndTracesNoOutput)
 {
     watch();

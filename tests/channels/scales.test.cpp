@@ -165,5 +165,21 @@ TEST_F(Scales, AreSavedUnderTheirOwnNameOrAnother)
     EXPECT_EQ(KrvSaveScaleConfig(" S "_h, error), kRefused);
 }
 
+TEST_F(Scales, TheNewestSaveHasAllItsTextsBeforeItLooksForTheStore)
+{
+    // The store's location cannot be read. The save-as name or the author that cannot be held is what the caller
+    // hears all the same; with both, the location's failure.
+    const HostApplicationRef application{7};
+    host().journal().script("TargetAppGetConfigSettings", 1424);
+    for (const auto& [nthAllocation, code] : {std::pair{2, -50352}, {3, -50352}, {0, -50150}}) {
+        SCOPED_TRACE(nthAllocation);
+        korvo::allocations().fail(nthAllocation);
+        EXPECT_EQ(KrvSaveScale140(&application, " S "_h, " A "_h, "me"_h, 0, 2, 3, error), code);
+        EXPECT_EQ(korvo::allocations().hasFailed(), nthAllocation != 0);
+        korvo::allocations().fail(0);
+        EXPECT_THAT(error.text(), StartsWith("Error " + describe(code)));
+    }
+}
+
 } // namespace
 } // namespace nTest

@@ -116,6 +116,34 @@ TEST_F(PowerUpStates, OfDigitalLinesAreNotSetWithoutTheirList)
     EXPECT_THAT(korvo::journal().take("KAPI"), IsEmpty());
 }
 
+TEST_F(PowerUpStates, OfDigitalLinesWithoutTheirListStillFailForANameThatCannotBeHeld)
+{
+    HostText device("Dev1"), lab("lab");
+    const HostNumbers<int32_t> values({1});
+    const std::function<int32_t()> sets[] = {
+        [&] { return KrvSetPowerUpStatesDigital(device.variable(), nullptr, values.variable(), error.variable()); },
+        [&] {
+            return KrvSetRemotePowerUpStatesDigital(lab, device.variable(), nullptr, values.variable(),
+                                                    error.variable());
+        },
+        [&] {
+            return KrvSetPowerUpStatesDigitalPullUpPullDown(lab, device.variable(), nullptr, values.variable(),
+                                                            error.variable());
+        },
+    };
+    korvo::journal().start();
+    for (const auto& set : sets) {
+        int32_t code = 0;
+        failEachAllocation(
+            korvo::allocations(), [&] { code = set(); },
+            [&] {
+                EXPECT_EQ(code, -50352);
+                EXPECT_THAT(error.text(), StartsWith("Error -50352"));
+            });
+    }
+    EXPECT_THAT(korvo::journal().take("KAPI"), IsEmpty());
+}
+
 TEST_F(PowerUpStates, OfDigitalLinesReachTheCallerOnlyWhenTheyAreRead)
 {
     HostText device("Dev1");

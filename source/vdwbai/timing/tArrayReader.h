@@ -164,9 +164,10 @@ private:
     tWhere _recordedAt;
 };
 
-/// `Reader` as the object broker's data reader.
+/// `Reader` as the object broker's data reader. Its interface can be deleted, so one made on the heap would live in the
+/// platform's memory.
 template <class Reader>
-class tVirtualDataReader final : public nVDORB100::iDataReader {
+class tVirtualDataReader final : public nVDORB100::iDataReader, public tPlatformAllocated {
 public:
     template <class... Arguments>
     explicit tVirtualDataReader(Arguments&&... arguments) : _reader(std::forward<Arguments>(arguments)...)

@@ -15,10 +15,15 @@ namespace nVDWBAI100 {
 /// before anything else, in which case a failure to get it is an error even for a name that needs no session.
 enum class tManagerLookup { kWhenNeeded, kFirst };
 
+/// How the caller's text loses its white space: by the framework's filter, or trimmed at its ends with nothing of the
+/// framework's.
+enum class tNameCleaning { kFiltered, kTrimmed };
+
 /// The caller's text, without one trailing zero byte and without white space, followed directly by the session's text
 /// unless it says where the object is itself. NULL gives the empty name. A failure stays in the status, and the name
 /// is what was made of it so far.
 tWideString decoratedObjectName(tConfigSession session, const HostStringInput* name, tStatus2& status,
-                                tManagerLookup lookup = tManagerLookup::kWhenNeeded);
+                                tManagerLookup lookup = tManagerLookup::kWhenNeeded,
+                                tNameCleaning cleaning = tNameCleaning::kFiltered);
 
 } // namespace nVDWBAI100

@@ -16,13 +16,14 @@ constexpr int32_t kAllowedModes[] = {
     static_cast<int32_t>(tWaveformAttributeMode::kTimingAndAttributes),
 };
 
-/// A report item that cannot get memory leaves -50352 in place of the refusal.
+/// The report is made on a status of its own: an item that cannot get memory is left out, and the refusal stays.
 bool requireAllowedMode(int32_t mode, tStatus2& status, tWhere where = tWhere::current())
 {
     if (std::ranges::find(kAllowedModes, mode) != std::end(kAllowedModes)) {
         return true;
     }
-    const nVDKIWI_1_0::tDiscreteRangeErrorDescription<int32_t> description(mode, kAllowedModes, status);
+    tStatus2 reportStatus;
+    const nVDKIWI_1_0::tDiscreteRangeErrorDescription<int32_t> description(mode, kAllowedModes, reportStatus);
     setStatus(status, kErrorInvalidValue, &description, where);
     return false;
 }

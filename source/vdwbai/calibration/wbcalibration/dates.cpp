@@ -9,14 +9,17 @@
 namespace nVDWBAI100 {
 namespace {
 
-/// A device of a configuration session, by the caller's name completed with the session's location.
+/// A device of a configuration session, by the caller's name, trimmed, completed with the session's location.
 template <tManagerLookup kLookup>
 struct SessionDevice {
     tConfigSession session;
     const HostStringInput* name;
 
     void trace(tCallTrace& trace) const { Text{"activeDevice", name ? *name : nullptr}.trace(trace); }
-    tWideString toFramework(tStatus2& status) const { return decoratedObjectName(session, name, status, kLookup); }
+    tWideString toFramework(tStatus2& status) const
+    {
+        return decoratedObjectName(session, name, status, kLookup, tNameCleaning::kTrimmed);
+    }
 };
 
 /// The number in the caller's variable, which must be there: it is traced and passed.

@@ -5,6 +5,8 @@
 
 #include <korvo/scales.h>
 
+#include <tuple>
+
 namespace nVDWBAI100 {
 namespace {
 
@@ -29,14 +31,32 @@ struct tSaving {
     uint32_t allowInteractiveDeletion;
 };
 
-template <class Function, class... Fourth>
-int32_t saveScaleAs(const char* traceName, const ScaleName& name, const tSaving& saving, HostStringHandle errorText,
-                    Function& function, const Fourth&... fourth)
+/// `name` holds the arguments that come before the save-as name.
+template <class Function, class... Name, class... Fourth>
+int32_t saveScaleAs(const char* traceName, const std::tuple<Name...>& name, const tSaving& saving,
+                    HostStringHandle errorText, Function& function, const Fourth&... fourth)
 {
-    return saveScale(traceName, name, errorText, function, Text{"saveAs", saving.saveAs, kTrimmed},
-                     Text{"author", saving.author}, Flag("overwriteMode", saving.overwriteMode),
-                     Flag("allowInteractiveEditing", saving.allowInteractiveEditing),
-                     Flag("allowInteractiveDeletion", saving.allowInteractiveDeletion), fourth...);
+    return std::apply(
+        [&](const Name&... first) {
+            return callWithoutTask(traceName, errorText, function, first..., Text{"saveAs", saving.saveAs, kTrimmed},
+                                   Text{"author", saving.author}, Flag("overwriteMode", saving.overwriteMode),
+                                   Flag("allowInteractiveEditing", saving.allowInteractiveEditing),
+                                   Flag("allowInteractiveDeletion", saving.allowInteractiveDeletion), fourth...);
+        },
+        name);
+}
+
+/// The newest save has all three of its texts before it puts the name into the application's store, unless the name
+/// names a store of its own.
+void saveInStore(const HostApplicationRef* application, tWideString& name, tWideString& saveAs,
+                 const tWideString& author, uint32_t overwriteMode, uint32_t allowInteractiveEditing,
+                 uint32_t allowInteractiveDeletion, uint32_t isSavedFromAPI, tStatus2& status)
+{
+    if (!hasTarget(name)) {
+        decorateScaleName(application, name, status);
+    }
+    KAPISaveScale(name, saveAs, author, overwriteMode, allowInteractiveEditing, allowInteractiveDeletion,
+                  isSavedFromAPI, status);
 }
 
 } // namespace
@@ -54,7 +74,7 @@ int32_t KrvDeleteScaleConfig(HostStringInput scaleName, HostStringHandle errorTe
 int32_t KrvSaveScale(HostStringInput scaleName, HostStringInput saveAs, HostStringInput author, uint32_t overwriteMode,
                      uint32_t allowInteractiveEditing, uint32_t allowInteractiveDeletion, HostStringHandle errorText)
 {
-    return saveScaleAs(__func__, {kDefaultStore, scaleName},
+    return saveScaleAs(__func__, std::tuple{ScaleName{kDefaultStore, scaleName}},
                        {saveAs, author, overwriteMode, allowInteractiveEditing, allowInteractiveDeletion}, errorText,
                        static_cast<tSaveWithThreeFlags&>(KAPISaveScale));
 }
@@ -63,7 +83,7 @@ int32_t KrvSaveScale130(HostStringInput scaleName, HostStringInput saveAs, HostS
                         uint32_t overwriteMode, uint32_t allowInteractiveEditing, uint32_t allowInteractiveDeletion,
                         uint32_t isSavedFromAPI, HostStringHandle errorText)
 {
-    return saveScaleAs(__func__, {kDefaultStore, scaleName},
+    return saveScaleAs(__func__, std::tuple{ScaleName{kDefaultStore, scaleName}},
                        {saveAs, author, overwriteMode, allowInteractiveEditing, allowInteractiveDeletion}, errorText,
                        static_cast<tSaveWithFourFlags&>(KAPISaveScale), Flag("isSavedFromAPI", isSavedFromAPI));
 }
@@ -72,9 +92,9 @@ int32_t KrvSaveScale140(const HostApplicationRef* application, HostStringInput s
                         HostStringInput author, uint32_t overwriteMode, uint32_t allowInteractiveEditing,
                         uint32_t allowInteractiveDeletion, HostStringHandle errorText)
 {
-    return saveScaleAs(__func__, {{true, application}, scaleName},
+    return saveScaleAs(__func__, std::tuple{Value{"wbAppRef", application}, Trimmed("scaleName", scaleName)},
                        {saveAs, author, overwriteMode, allowInteractiveEditing, allowInteractiveDeletion}, errorText,
-                       static_cast<tSaveWithFourFlags&>(KAPISaveScale), Given{uint32_t{1}});
+                       saveInStore, Given{uint32_t{1}});
 }
 
 } // namespace nVDWBAI100

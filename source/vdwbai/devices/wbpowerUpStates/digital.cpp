@@ -7,6 +7,8 @@
 
 #include <korvo/powerUpStates.h>
 
+#include <tuple>
+
 namespace nVDWBAI100 {
 namespace {
 
@@ -23,7 +25,8 @@ Text Device(const HostStringInput* deviceID)
     return Trimmed("deviceID", handleIn(deviceID));
 }
 
-/// Sets a state for each line of the list. Without a list the framework is not asked, and the call succeeds.
+/// Sets a state for each line of the list. Without a list the framework is not asked, and the call succeeds unless
+/// the names of the place, which are converted first either way, cannot be.
 template <class Function, class... Place>
 int32_t setLines(const char* traceName, const HostStringArrayInput* channels, const HostArrayInput<int32_t>* values,
                  HostStringHandle* errorText, Function& function, const Place&... place)
@@ -34,6 +37,8 @@ int32_t setLines(const char* traceName, const HostStringArrayInput* channels, co
     call.traceInputs(place..., lines, states);
 
     if (!isGiven(channels)) {
+        // Only braces fix the order in which the conversions run.
+        [[maybe_unused]] const std::tuple names{place.toFramework(call.status())...};
         return call.finish();
     }
     return callAndFinish(call, function, place..., lines, states);

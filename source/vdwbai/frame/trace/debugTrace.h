@@ -11,9 +11,9 @@
 
 namespace nVDWBAI100::nVDAPLX000 {
 
+/// Where the lines go. A destination is never deleted through this interface.
 class iTraceDestination {
 public:
-    virtual ~iTraceDestination() = default;
     /// Writes at most `width` characters.
     virtual void write(const char* text, uint32_t width) = 0;
     virtual void write(const char* text) = 0;
@@ -24,6 +24,9 @@ public:
     virtual bool isOpen() const = 0;
     virtual void close() = 0;
     virtual const char* getName() const = 0;
+
+protected:
+    ~iTraceDestination() = default;
 };
 
 /// The debugger's output. One write holds at most 511 characters.

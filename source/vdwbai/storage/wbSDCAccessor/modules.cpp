@@ -56,6 +56,19 @@ void findModules(const tCapabilitiesLocation& store, const tSSGUID& chassis, tMo
     }
 }
 
+/// Sorts the names without regard to case, equal names in the order they came in. It takes no memory: each name is
+/// moved in behind the last of those before it that are not greater.
+void sortByName(tVector<tWideString>& names)
+{
+    const auto isLess = [](const tWideString& first, const tWideString& second) {
+        return compareCaseInsensitive(first.view(), second.view()) < 0;
+    };
+    for (tWideString* next = names.begin(); next != names.end(); ++next) {
+        tWideString* const place = std::upper_bound(names.begin(), next, *next, isLess);
+        std::rotate(place, next, next + 1);
+    }
+}
+
 } // namespace
 
 int32_t KrvSDC_getmRackModulesSupportingSimulation(HostStringInput location, HostStringInput chassisClassID,
@@ -71,9 +84,7 @@ int32_t KrvSDC_getmRackModulesSupportingSimulation(HostStringInput location, Hos
     findModules(store, chassis, modules, status);
     TextArrayOut sorted{nullptr, sortedNames};
     require(sorted.values.assign(modules.names) && !sorted.values.allocationFailed(), kErrorMemoryFull, status);
-    std::ranges::stable_sort(sorted.values, [](const tWideString& first, const tWideString& second) {
-        return compareCaseInsensitive(first.view(), second.view()) < 0;
-    });
+    sortByName(sorted.values);
 
     sorted.writeBack(status);
     TextArrayOut{nullptr, names, tEntryName::kCut, std::move(modules.names)}.writeBack(status);
