@@ -29,7 +29,7 @@ tList<tWideString> channelsForCustomAttributes(tTask& task, HostStringInput acti
     const tList<tWideString>& expanded = task.channelListCache.getChannelList(task.activeChannels, status);
 
     tList<tWideString> names;
-    if (status.isFatal()) {
+    if (!checkAllocation(expanded, status)) {
         return names;
     }
     if (iChannelManager* manager = findInterface<iChannelManager>(task, status)) {
