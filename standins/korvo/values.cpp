@@ -44,7 +44,7 @@ void toFramework(const Kept& kept, tFrameworkOf<Kept>& held, tStatus2& status)
         held.clear();
         deliver(kept, held, status);
     } else {
-        expect(held.assign(kept), kErrorMemoryFull, status);
+        expectMemory(held.assign(kept), status);
     }
 }
 

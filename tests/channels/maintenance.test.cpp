@@ -52,6 +52,33 @@ TEST_F(ChannelMaintenance, CJCParametersGoToTheParsedChannelsWithTheCJCChannelTr
     }
 }
 
+TEST_F(ChannelMaintenance, CJCParametersGoToTheChannelsOfThisCallAlone)
+{
+    ASSERT_EQ(KrvSetCJCParameters(task, HostText("Dev1/in0"), tCJCSource{10200}, nullptr, error), 0);
+    (void)korvo::journal().take();
+    EXPECT_EQ(KrvSetCJCParameters(task, HostText("Dev1/in1:2"), tCJCSource{10200}, nullptr, error), 0);
+    EXPECT_THAT(korvo::journal().take("KAPI"),
+                ElementsAre(R"(KAPISetCJCParameters(locked task, ["Dev1/in1", "Dev1/in2"], 10200, ""))"));
+}
+
+TEST_F(ChannelMaintenance, CJCParametersRefuseAListThatTheFrameworkLeftShort)
+{
+    korvo::behaviour().leavesMemoryMarks = true;
+    int32_t code = 0;
+    failEachAllocation(
+        korvo::allocations(),
+        [&] { code = KrvSetCJCParameters(task, HostText("Dev1/in0:2"), tCJCSource{10200}, nullptr, error); },
+        [&] {
+            const std::vector calls = korvo::journal().take("KAPI");
+            if (code >= 0) {
+                EXPECT_THAT(calls, ElementsAre(HasSubstr(R"(["Dev1/in0", "Dev1/in1", "Dev1/in2"])")));
+            } else {
+                EXPECT_EQ(code, -50352);
+            }
+        });
+    EXPECT_EQ(code, 0);
+}
+
 TEST_F(ChannelMaintenance, ExplainsAFailureInTheTraceAndTheErrorText)
 {
     korvo::journal().script("KAPISetCJCParameters", -7);

@@ -1,3 +1,4 @@
+#include "frame/outputs.h"
 #include "frame/tEntryCall.h"
 #include "support/fixture.h"
 
@@ -246,6 +247,65 @@ TEST_F(EntryCall, LocksAfterAnEarlierFailureOnlyWhenToldToAndKeepsThatFailure)
         EXPECT_EQ(korvo::isLocked(task), isLocked);
         EXPECT_EQ(call.finish(), -1);
         EXPECT_FALSE(korvo::isLocked(task) || korvo::isReferenced(task));
+    }
+}
+
+// What the framework puts into each kind of container, and the mark that it leaves when one cannot grow further.
+void fill(tVector<double>& values)
+{
+    values.push_back(2);
+}
+void fill(tVector<int32_t>& values)
+{
+    values.push_back(2);
+}
+void fill(tVector<tWideString>& texts)
+{
+    texts.push_back(tWideString(u"new"));
+}
+void fill(tWideString& text)
+{
+    text.assign(u"new");
+}
+template <class Container>
+void leaveMarked(Container& container)
+{
+    korvo::allocations().fail(1);
+    EXPECT_FALSE(container.resize(1000));
+    korvo::allocations().fail(0);
+}
+
+TEST_F(EntryCall, HandsOnNoContainerThatTheFrameworkCouldNotFillWhole)
+{
+    for (const bool isMarked : {false, true}) {
+        SCOPED_TRACE(isMarked ? "marked" : "whole");
+        const auto framework = [isMarked](auto& container, tStatus2& /*status*/) {
+            fill(container);
+            if (isMarked) {
+                leaveMarked(container);
+            }
+        };
+        const int32_t code = isMarked ? -50352 : 0;
+        const auto run = [&](auto&& output) {
+            tEntryCall call(kUntraced);
+            return callAndFinish(call, framework, output);
+        };
+
+        const HostNumbers<double> handle({-1});
+        EXPECT_EQ(run(ArrayOut{"a", handle.handle}), code);
+        EXPECT_THAT(handle.values(), ElementsAre(isMarked ? -1 : 2));
+        HostNumbers<int32_t> variable({-1});
+        EXPECT_EQ(run(ArrayVariableOut{"a", &variable.handle}), code);
+        EXPECT_THAT(variable.values(), ElementsAre(isMarked ? -1 : 2));
+        HostTexts texts({"old"});
+        EXPECT_EQ(run(TextArrayOut{"a", &texts.handle}), code);
+        EXPECT_THAT(texts.texts(), ElementsAre(isMarked ? "old" : "new"));
+        HostText text("old");
+        EXPECT_EQ(run(TextHandleOut{"a", tStringOutput(text.handle)}), code);
+        EXPECT_EQ(text.text(), isMarked ? "old" : "new");
+        HostText textVariable("old");
+        EXPECT_EQ(run(TextVariableOut{"a", &textVariable.handle}), code);
+        EXPECT_EQ(textVariable.text(), isMarked ? "old" : "new");
     }
 }
 

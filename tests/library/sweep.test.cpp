@@ -1,6 +1,7 @@
 // Calls every export in the export list, with tracing off and on: well, with each argument flawed in turn, and with
-// each allocation failing in turn. None may crash, hang, leak, keep hold of a task, write its error text while it holds
-// a task's lock or pass a failure off as success.
+// each allocation failing in turn, also where the framework only marks the container that it could not fill. None may
+// crash, hang, leak, keep hold of a task, write its error text while it holds a task's lock or pass a failure off as
+// success.
 #include "library/arguments.h"
 #include "library/recipes.h"
 
@@ -49,6 +50,8 @@ struct Trouble {
     Flaw flaw = Flaw::kNone;
     nStandIn::tAllocations* allocations = nullptr;
     int failingAllocation = 0;
+    /// The framework leaves a container that it cannot fill short and marked, and reports nothing.
+    bool leavesMarks = false;
 };
 
 struct Result {
@@ -115,6 +118,7 @@ protected:
         if (trouble.allocations) {
             trouble.allocations->fail(trouble.failingAllocation);
         }
+        korvo::behaviour().leavesMemoryMarks = trouble.leavesMarks;
         {
             const ResizeWatch watch;
             result.code = subject.call(arguments);
@@ -122,6 +126,7 @@ protected:
             result.explainedUnderLock =
                 !arguments.empty() && watch.wasLastResizedUnderLock(arguments.back()->writtenText());
         }
+        korvo::behaviour().leavesMemoryMarks = false;
         if (trouble.allocations) {
             result.allocationFailed = trouble.allocations->hasFailed();
             trouble.allocations->fail(0);
@@ -172,16 +177,21 @@ protected:
         }
     }
 
-    void failEach(nStandIn::tAllocations& allocations, const Result& good) const
+    void failEach(nStandIn::tAllocations& allocations, const Result& good, bool leavesMarks = false) const
     {
         for (int nth = 1;; ++nth) {
-            SCOPED_TRACE((&allocations == &host().allocations() ? "host allocation " : "allocation ") + describe(nth));
-            const Result result = attempt({.allocations = &allocations, .failingAllocation = nth});
+            SCOPED_TRACE((&allocations == &host().allocations() ? "host allocation "
+                          : leavesMarks                         ? "marked allocation "
+                                                                : "allocation ") +
+                         describe(nth));
+            const Result result =
+                attempt({.allocations = &allocations, .failingAllocation = nth, .leavesMarks = leavesMarks});
             if (!result.allocationFailed) {
                 return;
             }
-            // A failure may pass unnoticed, or as Wirebench's own warning, only if the results are whole. Registration,
-            // the settings and the localized texts have codes of their own for it.
+            // A failure may pass unnoticed, or as Wirebench's own warning, only if the results are whole; a container
+            // that the framework left marked is never whole. Registration, the settings and the localized texts have
+            // codes of their own for it.
             if (result.code >= 0) {
                 EXPECT_THAT(result.code, AnyOf(good.code, kHostOutOfMemory));
                 EXPECT_EQ(result.outcomes, good.outcomes);
@@ -207,6 +217,7 @@ TEST_P(Sweep, Survives)
         flawEachArgument(good);
         failEach(host().allocations(), good);
         failEach(korvo::allocations(), good);
+        failEach(korvo::allocations(), good, true);
     }
 }
 

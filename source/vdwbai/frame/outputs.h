@@ -4,7 +4,9 @@
 //
 //   isMissing()                  a pointer that the call needs is NULL: the call is refused with -200604 at `where`,
 //                                the framework is not called, nothing is written and the output is not traced;
-//   writeBack(tStatus2&)         hands the caller what the framework left;
+//   writeBack(tStatus2&)         hands the caller what the framework left. A container that the framework could not
+//                                fill whole, which it marks without an error, is -50352 in the converters, and the
+//                                caller's output is left as an error leaves it;
 //   traceOutput(tCallTrace&)     logs it among the outputs.
 #pragma once
 

@@ -54,7 +54,7 @@ void GuidOut::writeBack(tStatus2& status) const
 
 void GuidsOut::writeBack(tStatus2& status) const
 {
-    if (status.isFatal()) {
+    if (!checkAllocation(values, status, where)) {
         return;
     }
     tVector<tString> texts;

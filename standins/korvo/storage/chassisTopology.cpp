@@ -128,10 +128,11 @@ void getSupportedVaneModules(const tStorageSessionReaderWithLock& /*reader*/, tV
         return;
     }
     const auto found = kVaneModules.find(static_cast<uint32_t>(connectorType));
+    std::vector<std::u16string> names;
     for (const std::string& name : found == kVaneModules.end() ? std::vector<std::string>() : found->second) {
-        tWideString text;
-        expectMemory(text.assign(toUtf16(name)) && moduleTypes.push_back(std::move(text)), status);
+        names.push_back(toUtf16(name));
     }
+    deliver(names, moduleTypes, status);
 }
 
 void getVaneModuleAISupportCapabilities(const tStorageSessionReaderWithLock& /*reader*/, const tWideString& moduleType,

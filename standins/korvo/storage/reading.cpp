@@ -108,7 +108,7 @@ void tStorageSessionReaderWithLock::appendObjectNamesForStorageClassSortedByName
         for (const tStoredObject& object : ofClassByName(_view->objects, storageClass)) {
             tWideString name;
             deliver(object.name, name, status);
-            expect(status.isFatal() || names.push_back(std::move(name)), kErrorMemoryFull, status);
+            expectMemory(status.isFatal() || names.push_back(std::move(name)), status);
         }
     }
 }
@@ -118,7 +118,7 @@ void tStorageSessionReaderWithLock::getDependencies(const tSSGUID& object, tVect
 {
     if (const tStoredObject* found = enter(status, object) ? findByID(_view->objects, object, status) : nullptr) {
         for (const tSSGUID& dependency : found->dependencies) {
-            expect(status.isFatal() || dependencies.push_back(dependency), kErrorMemoryFull, status);
+            expectMemory(status.isFatal() || dependencies.push_back(dependency), status);
         }
     }
 }
@@ -134,7 +134,7 @@ void tStorageSessionReaderWithLock::getSupportedStorageClasses(tVector<tStorageC
 {
     if (enter(status)) {
         for (const tStorageClass storageClass : kSupportedClasses) {
-            expect(status.isFatal() || classes.push_back(storageClass), kErrorMemoryFull, status);
+            expectMemory(status.isFatal() || classes.push_back(storageClass), status);
         }
     }
 }

@@ -43,7 +43,7 @@ void endOperation(tCall call, Operation* operation)
 void appendIDs(const tObjects& objects, tVector<tSSGUID>& ids, tStatus2& status)
 {
     for (const tStoredObject& object : objects) {
-        expect(status.isFatal() || ids.push_back(object.id), kErrorMemoryFull, status);
+        expectMemory(status.isFatal() || ids.push_back(object.id), status);
     }
 }
 
@@ -214,7 +214,7 @@ void tStorageSessionSpecReaderWithLock::appendAllChannelSpecifications(tVector<t
         tWideString device;
         deliver(channel.name, name, status);
         deliver(physical.substr(0, physical.find(u'/')), device, status);
-        expect(status.isFatal() || channels.push_back({std::move(name), std::move(device)}), kErrorMemoryFull, status);
+        expectMemory(status.isFatal() || channels.push_back({std::move(name), std::move(device)}), status);
     }
 }
 

@@ -73,7 +73,7 @@ void getDeviceAttributePtrVtr(tTask& task, tAttributeID id, tVector<iAttribute*>
 {
     if (const tTaskUse use = enterTask(status, &task, id)) {
         const std::vector answer = answerFor(status, *use.operator->(), id, {});
-        expect(attributes.assign(answer), kErrorMemoryFull, status);
+        expectMemory(attributes.assign(answer), status);
     }
 }
 
@@ -96,7 +96,7 @@ void getDeviceMultiAttributeList(tTask& task, tAttributeID id, const tList<tWide
         if (std::ranges::find(answer, nullptr) != answer.end()) {
             reportAttribute(status, kErrorNoSuchAttribute, id);
         } else {
-            expect(attributes.assign(answer), kErrorMemoryFull, status);
+            expectMemory(attributes.assign(answer), status);
         }
     }
 }

@@ -27,6 +27,8 @@ tWideString decoratedObjectName(tConfigSession session, const HostStringInput* n
         if (manager) {
             tWideString sessionText;
             manager->getURLForSession(session, sessionText, status);
+            // A location cut short would name another store.
+            checkAllocation(sessionText, status);
             require(decorated.append(sessionText), kErrorMemoryFull, status);
         }
     }

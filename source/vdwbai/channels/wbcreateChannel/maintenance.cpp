@@ -29,7 +29,7 @@ tList<tWideString> channelsForCustomAttributes(tTask& task, HostStringInput acti
     const tList<tWideString>& expanded = task.channelListCache.getChannelList(task.activeChannels, status);
 
     tList<tWideString> names;
-    if (status.isFatal()) {
+    if (!checkAllocation(expanded, status)) {
         return names;
     }
     if (iChannelManager* manager = findInterface<iChannelManager>(task, status)) {
@@ -113,12 +113,14 @@ int32_t KrvSetCJCParameters(tTask* task, HostStringInput activeChannel, tCJCSour
 
     if (call.lockTask()) {
         tStatus2& status = call.status();
-        // The channels are parsed as the caller wrote them; the cold-junction channel alone is trimmed.
-        if (hostStringData(activeChannel).empty()) {
-            task->activeChannelList.clear();
-        } else {
+        // The channels are parsed as the caller wrote them; the cold-junction channel alone is trimmed. The list lives
+        // on between calls and the parse adds to it, so it starts empty: only the channels of this call are set, and
+        // a list cut short would set fewer.
+        task->activeChannelList.clear();
+        if (!hostStringData(activeChannel).empty()) {
             convertHostStringToWideWithStatus(activeChannel, task->activeChannels, status);
             parseColonSyntaxStringToListW(task->activeChannels, task->activeChannelList, status);
+            checkAllocation(task->activeChannelList, status);
         }
         convertHostStringToWideWithStatus(cjcChannel, task->activeChannels, status);
         trimWhitespace(task->activeChannels, status);

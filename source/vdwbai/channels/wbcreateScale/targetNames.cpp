@@ -26,6 +26,8 @@ void decorateScaleName(const HostApplicationRef* application, tWideString& name,
 
 void splitDecoratedName(const tWideString& decorated, tWideString& target, tWideString& plain, tStatus2& status)
 {
+    // A name that the framework could not give back whole would be split short.
+    checkAllocation(decorated, status);
     const std::u16string_view text = decorated;
     size_t end = text.size();
     target.clear();

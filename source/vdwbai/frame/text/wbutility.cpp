@@ -12,6 +12,8 @@ void requireSingleName(tAttributeID attribute, HostStringInput names, tWideStrin
 {
     convertHostStringToWideWithStatus(names, name, status);
     filterWhiteSpaceW(name, status);
+    // Trimming would take the mark of a name that the filter cut short.
+    checkAllocation(name, status);
     trimWhitespace(name, status);
 
     tVector<tWideString> entries;

@@ -31,13 +31,18 @@ bool append(tVector<tWideString>& names, const tWideString& name)
     return names.push_back(tWideString()) && names[names.size() - 1].assign(name);
 }
 
-/// Does nothing when the status holds an error.
+/// Does nothing when the status holds an error. A family, a list of candidates or a name that the database could not
+/// hand over whole is -50352, so that no module is judged by a short text or left out unnoticed.
 void findModules(const tCapabilitiesLocation& store, const tSSGUID& chassis, tModules& modules, tStatus2& status)
 {
     tWideString family;
     tCapabilitiesAccessor::getClassStringAttribute(store.url(), chassis, kChassisFamilyAttribute, family, status);
+    checkAllocation(family, status);
     tVector<tSSGUID> candidates;
     tCapabilitiesAccessor::getSubClassGUIDsFromBaseClass(store.url(), kModuleBaseClass, candidates, status);
+    if (!checkAllocation(candidates, status)) {
+        return;
+    }
 
     for (const tSSGUID& candidate : candidates) {
         uint32_t isHidden = 0;
@@ -48,7 +53,8 @@ void findModules(const tCapabilitiesLocation& store, const tSSGUID& chassis, tMo
         }
         tWideString name;
         tCapabilitiesAccessor::getClassStringAttribute(store.url(), candidate, kModuleNameAttribute, name, status);
-        if (name.empty() || nVDMS100::nStorageSessionMRack::isModuleInFamily(store.url(), candidate, family) == 0) {
+        if (!checkAllocation(name, status) || name.empty() ||
+            nVDMS100::nStorageSessionMRack::isModuleInFamily(store.url(), candidate, family) == 0) {
             continue;
         }
         // An entry that cannot be kept is lost, and with the error no list reaches the caller.

@@ -25,6 +25,8 @@ void expandRanges(tWideString& text, tStatus2& status)
 {
     tList<tWideString> names;
     parseStringToChannelListW(text, names, status);
+    // Joined, a list cut short would pass for the whole.
+    checkAllocation(names, status);
     text.clear();
     cpListToStringW(names, text, status);
 }
@@ -40,6 +42,8 @@ int32_t KrvFlattenChannelString(const HostStringArrayInput* names, HostStringHan
 
     tWideString text;
     cpVectorToStringWc(input.toFramework(call.status()), text, call.status());
+    // Combining would take the mark of a text cut short.
+    checkAllocation(text, call.status());
     combineChannelListUsingRangeSyntaxW(text, call.status());
 
     tStringOutput output(channels);

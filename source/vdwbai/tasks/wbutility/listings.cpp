@@ -35,6 +35,7 @@ void listDevices(tVector<tWideString>& names, tStatus2& status)
     const nVDMHWCF100::iDeviceConfiguration& configuration = hardware->getDeviceConfiguration();
     tVector<tSSGUID> devices;
     configuration.getConfiguredDevices(devices, status);
+    checkAllocation(devices, status);
 
     require(names.resize(devices.size()), kErrorMemoryFull, status);
     for (size_t i = 0; i < devices.size() && status.isNotFatal(); ++i) {
@@ -48,6 +49,7 @@ void listChannels(tList<tWideString>& names, tList<tWideString>& devices, tStatu
     const tSession session = openDefaultStore(status);
     tVector<tChannelSpecification> channels;
     nVDMS100::tStorageSessionSpecReaderWithLock(session.get(), status).appendAllChannelSpecifications(channels, status);
+    checkAllocation(channels, status);
 
     tVector<const tChannelSpecification*> order;
     if (!require(order.resize(channels.size()), kErrorMemoryFull, status)) {
@@ -72,6 +74,8 @@ int32_t finishWithList(tEntryCall& call, void (&list)(tVector<tWideString>&, tSt
 {
     tVector<tWideString> names;
     list(names, call.status());
+    // Joined, a list cut short would pass for the whole.
+    checkAllocation(names, call.status());
     tWideString text;
     cpVectorToStringWc(names, text, call.status());
 

@@ -97,7 +97,18 @@ HostError resizeHostStringArrayHandle(HostStringArrayHandle* variable, int32_t c
 void convertWideVectorToHostStringArray(std::span<const tWideString> texts, HostStringArrayHandle* variable,
                                         tPlainStatusRecord& record)
 {
-    writeStringArray(texts, variable, record, wideToHostString);
+    writeStringArray(texts, variable, record,
+                     [](const tWideString& text, HostStringHandle* element, tPlainStatusRecord& elementRecord) {
+                         wideToHostString(text, element, elementRecord);
+                     });
+}
+
+void convertWideVectorToHostStringArray(const tVector<tWideString>& texts, HostStringArrayHandle* variable,
+                                        tPlainStatusRecord& record)
+{
+    if (checkAllocation(texts, record)) {
+        convertWideVectorToHostStringArray(std::span(texts.begin(), texts.size()), variable, record);
+    }
 }
 
 void convertStringVectorToHostStringArray(std::span<const tString> texts, HostStringArrayHandle* variable,

@@ -1,5 +1,7 @@
 // One-dimensional arrays between Wirebench and the framework. An output is the address of the caller's handle
-// variable; a NULL address is reported as a lack of memory, since no array can be made there.
+// variable; a NULL address is reported as a lack of memory, since no array can be made there. A vector that the
+// framework could not fill whole, which it marks without an error, is a lack of memory too, and the caller's array
+// is left as it was.
 #pragma once
 
 #include "frame/host/hostData.h"
@@ -17,7 +19,8 @@ template <class T, class HostElement>
 void convertVectorToHostArray(const tVector<T>& values, HostArrayHandle<HostElement>* variable,
                               tPlainStatusRecord& record)
 {
-    if (reserveHostArray(hostTypeCodeOf<HostElement>(), variable, values.size(), record)) {
+    if (checkAllocation(values, record) &&
+        reserveHostArray(hostTypeCodeOf<HostElement>(), variable, values.size(), record)) {
         HostArray<HostElement>& array = ***variable;
         std::ranges::transform(values, array.elements(), [](T value) { return static_cast<HostElement>(value); });
         array.sizes[0] = static_cast<int32_t>(values.size());
@@ -62,7 +65,10 @@ void convertHostBoolArrayToU32VectorWithStatus(HostArrayInput<HostBoolean> handl
 /// either a string or NULL.
 HostError resizeHostStringArrayHandle(HostStringArrayHandle* variable, int32_t count);
 
+/// A text that is marked leaves the caller no array; a vector that is marked leaves the caller's array as it was.
 void convertWideVectorToHostStringArray(std::span<const tWideString> texts, HostStringArrayHandle* variable,
+                                        tPlainStatusRecord& record);
+void convertWideVectorToHostStringArray(const tVector<tWideString>& texts, HostStringArrayHandle* variable,
                                         tPlainStatusRecord& record);
 void convertStringVectorToHostStringArray(std::span<const tString> texts, HostStringArrayHandle* variable,
                                           tPlainStatusRecord& record);

@@ -38,7 +38,19 @@ void wideToHostString(std::u16string_view text, HostStringHandle* variable, tPla
     }
 }
 
+void wideToHostString(const tWideString& text, HostStringHandle* variable, tPlainStatusRecord& record)
+{
+    if (checkAllocation(text, record)) {
+        wideToHostString(text.view(), variable, record);
+    }
+}
+
 void convertWideToHostStringWithStatus(std::u16string_view text, HostStringHandle* variable, tStatus2& status)
+{
+    wideToHostString(text, variable, tStatusScope(status));
+}
+
+void convertWideToHostStringWithStatus(const tWideString& text, HostStringHandle* variable, tStatus2& status)
 {
     wideToHostString(text, variable, tStatusScope(status));
 }

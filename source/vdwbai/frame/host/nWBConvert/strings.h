@@ -13,9 +13,12 @@ void hostStringToWide(HostStringInput handle, tWideString& text, tPlainStatusRec
 void convertHostStringToWideWithStatus(HostStringInput handle, tWideString& text, tStatus2& status);
 void convertHostStringToStdString(HostStringInput handle, tString& text, tPlainStatusRecord& record);
 
-// A handle whose resize fails keeps its old text.
+// A handle whose resize fails keeps its old text, and so does one given a text that the framework could not fill
+// whole, which it marks without an error: that is a lack of memory.
 void wideToHostString(std::u16string_view text, HostStringHandle* variable, tPlainStatusRecord& record);
+void wideToHostString(const tWideString& text, HostStringHandle* variable, tPlainStatusRecord& record);
 void convertWideToHostStringWithStatus(std::u16string_view text, HostStringHandle* variable, tStatus2& status);
+void convertWideToHostStringWithStatus(const tWideString& text, HostStringHandle* variable, tStatus2& status);
 /// Drops one trailing zero byte.
 HostError copyBytesToHostString(std::string_view bytes, HostStringHandle* variable, tPlainStatusRecord& record);
 
@@ -34,6 +37,10 @@ public:
     using tOutputHandle::tOutputHandle;
 
     void write(std::u16string_view text, tStatus2& status)
+    {
+        convertWideToHostStringWithStatus(text, variable(), status);
+    }
+    void write(const tWideString& text, tStatus2& status)
     {
         convertWideToHostStringWithStatus(text, variable(), status);
     }
