@@ -97,6 +97,34 @@ TEST_F(TimingSources, WithoutANameTakeTheTasksAndTellTheCaller)
     EXPECT_THAT(alarms().sources(), ElementsAre("T flags=1", "U flags=1"));
 }
 
+TEST_F(TimingSources, WithoutANameRefuseATaskNameThatTheFrameworkLeftShort)
+{
+    korvo::behaviour().leavesMemoryMarks = true;
+    int32_t code = 0;
+    std::string name;
+    failEachAllocation(
+        korvo::allocations(),
+        [&] {
+            HostText given("");
+            code = KrvCreateTimingSourceSignal(refnum, kSampleClock, given, 0, error);
+            name = given.text();
+        },
+        [&] {
+            // A source whose environment cannot be read is registered with other flags.
+            const std::vector sources = alarms().sources();
+            if (code >= 0) {
+                EXPECT_EQ(name, "T");
+                EXPECT_THAT(sources, ElementsAre(StartsWith("T flags=")));
+            } else {
+                EXPECT_EQ(code, -50352);
+                EXPECT_EQ(name, "");
+                EXPECT_THAT(sources, IsEmpty());
+            }
+            alarms().releaseAll();
+        });
+    EXPECT_EQ(code, 0);
+}
+
 TEST_F(TimingSources, AreRegisteredWithTheFlagsOfTheirEnvironment)
 {
     for (const auto& [environment, flags] : {std::pair(2U, "3"), {1U, "1"}, {0U, "1"}}) {

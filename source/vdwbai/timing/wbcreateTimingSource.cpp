@@ -131,6 +131,7 @@ iTimingSource* createTimingSourceObject(HostRefnum refnum, tTask& task, int32_t 
     setTimingAttributeI32(task, tConstCache::emptyListW, kTimingSourceSignalAttribute, signal, status);
     if (status.isNotFatal()) {
         tTaskSyncManager::getInstance().getTaskName(&task, taskName, status);
+        checkAllocation(taskName, status);
     }
     // Read here, while the task is locked; a task that cannot tell counts as running in the kernel.
     flags = readEnvironment(task) == nVDMRL100::tEnvironmentID::kKernelEnvironment ? kFlagsInKernel : kFlagsElsewhere;
