@@ -76,9 +76,6 @@ struct tBehaviour {
     /// A read of more samples delivers only these, and then reports `shortReadCode`.
     std::atomic<uint64_t> readLimit = UINT64_MAX;
     std::atomic<int32_t> shortReadCode = 0;
-    /// When not 0, a read into numbers or a write reports this many samples per channel in place of those that it
-    /// moved, so that a count beyond 32 bits needs no such memory.
-    std::atomic<uint64_t> reportedSamples = 0;
     /// The samples per channel that a strategy is given at a time.
     std::atomic<uint32_t> batchSize = 7;
     /// Also of an output, which takes a whole number of bytes of them.
@@ -97,6 +94,9 @@ struct tBehaviour {
     /// A task's query for its channel manager, or for its custom-attribute writer, finds nothing.
     std::atomic<bool> lacksChannelManager = false;
     std::atomic<bool> lacksCustomAttributeWriter = false;
+    /// When not 0, a read into numbers or a write reports this many samples per channel in place of those that it
+    /// moved, so that a count beyond 32 bits needs no such memory.
+    std::atomic<uint64_t> reportedSamples = 0;
 };
 tBehaviour& behaviour();
 
