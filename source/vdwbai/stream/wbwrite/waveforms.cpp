@@ -71,14 +71,15 @@ void tWrittenWaveforms::take(iHostWaveformArray& array, uint32_t index, HostWave
         return;
     }
 
-    // The first waveform is what the others must match. Its kind matters as much as theirs, once it has samples.
+    // The first waveform is what the others must match, and is not compared with itself: a NaN or infinite dt would
+    // disagree with its own. Its kind matters as much as theirs, once it has samples.
     const tWaveformChannelView& first = _views.get()[0];
     if (index != 0 || view.count > 0) {
         require(view.kind == kind,
                 kind == HostWaveformKind::kAnalog ? kErrorNotAnalogWaveform : kErrorNotDigitalWaveform, status);
     }
     require(view.count >= 0 && view.count == first.count, kErrorNotWholeScans, status);
-    require(checksDt == 0 || isSameDt(view.dt, first.dt), kErrorWaveformDtsDisagree, status);
+    require(checksDt == 0 || index == 0 || isSameDt(view.dt, first.dt), kErrorWaveformDtsDisagree, status);
 }
 
 void tWrittenWaveforms::release(tStatus2& status)
