@@ -110,6 +110,40 @@ TEST_F(ArrayWrites, HandEachRowToItsChannelInEitherLayout)
                           R"(extendedErrorInfoForPeek:110="") = 0)");
 }
 
+TEST_F(ArrayWrites, OfRowsArmTheAbortButtonByTheirLengthAloneAndWriteOnlyWholeRows)
+{
+    useOutputs("Dev1/out0:2");
+    struct Case {
+        int32_t rows;
+        int32_t length;
+        uint32_t written;
+        bool isAbortable;
+    };
+    const Case cases[] = {{0, 5, 0, true}, {0, 1, 0, false}, {3, 0, 0, false}, {3, 2, 2, true}};
+    const auto registration = ElementsAre("RTSetCleanupProc(procedure, 6)", "RTSetCleanupProc(NULL, 6)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(describe(c.rows) + " x " + describe(c.length));
+        HostRows<double> data(std::vector(static_cast<size_t>(c.rows), std::vector<double>(c.length, 1.5)));
+        (*data.handle)->sizes[1] = c.length;
+        EXPECT_EQ(KrvWriteNChanNSamp2DF64(task, 1, 0, data, &written, error), 0);
+        EXPECT_EQ(written, c.written);
+        EXPECT_THAT(korvo::journal().take("writeSamples"),
+                    ElementsAre("writeSamples(1, " + describe(c.written) + ", 2)"));
+        if (c.isAbortable) {
+            EXPECT_THAT(host().journal().take("RT"), registration);
+        } else {
+            EXPECT_THAT(host().journal().take("RT"), IsEmpty());
+        }
+    }
+
+    addDigitalOutput(refnum, "Dev1/port0");
+    HostRows<uint8_t> ports({});
+    (*ports.handle)->sizes[1] = 5;
+    EXPECT_EQ(KrvWriteNChanNSamp2DU8Port(task, 1, 0, ports, &written, error), 0);
+    EXPECT_THAT(korvo::journal().take("writeSamples"), ElementsAre("writeSamples(2, 0, 3)"));
+    EXPECT_THAT(host().journal().take("RT"), registration);
+}
+
 TEST_F(ArrayWrites, LoopBackToTheInputsOfTheSameNumber)
 {
     addAnalogInputs(refnum, "Dev1/in1, Dev1/in0");
@@ -325,6 +359,48 @@ TEST_F(ArrayWrites, OfWaveformsTakeTheSampleClockFromTheirDtWhenTold)
     attributeOf<double>(task, 0x1344).state = nVDMEL200::tValueState::kDefault;
     EXPECT_EQ(writeWith(0.5, 0.5), 0);
     EXPECT_EQ(attributeOf<double>(task, 0x1344).actualValue, 100);
+}
+
+TEST_F(ArrayWrites, OfWaveformsCompareEachDtWithTheFirstButNotTheFirstWithItself)
+{
+    useOutputs("Dev1/out0:1");
+    const HostRefnum single = newTask("single");
+    addAnalogOutputs(single, "Dev1/out2");
+    for (tTask* each : {task, taskOf(single)}) {
+        attributeOf<uint32_t>(each, kWaveformTiming).actualValue = 1;
+    }
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        double dt;
+        int32_t alone;
+        int32_t withSecond;
+    };
+    const Case cases[] = {
+        {kNaN, -200327, -209824}, {kInfinity, 0, -209824},   {-kInfinity, -200327, -209824},
+        {0, -200327, -200327},    {-1e-3, -200327, -200327}, {1e-3, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(describe(c.dt));
+        EXPECT_EQ(KrvWriteNChanNSamp1DWfm(taskOf(single), 1, 0, waveformsOf({{1, 2, 3}}, {c.dt}), &written, error),
+                  c.alone);
+        EXPECT_EQ(written, c.alone == 0 ? 3 : 0);
+        if (c.alone == 0) {
+            EXPECT_EQ(attributeOf<double>(taskOf(single), 0x1344).actualValue, 1 / c.dt) << "the rate of the dt";
+            EXPECT_EQ(attributeOf<uint64_t>(taskOf(single), 0x1310).actualValue, 3);
+        }
+        EXPECT_EQ(
+            KrvWriteNChanNSamp1DWfm(task, 1, 0, waveformsOf({{1, 2, 3}, {4, 5, 6}}, {c.dt, c.dt}), &written, error),
+            c.withSecond);
+    }
+
+    addDigitalOutput(single, "Dev1/port0/line0");
+    const auto digital = [&](const std::vector<std::vector<double>>& lines) {
+        return KrvWriteNChanNSamp1DDigWfm(taskOf(single), 1, 0, waveformsOf(lines, std::vector(lines.size(), kNaN), 1),
+                                          &written, error);
+    };
+    EXPECT_EQ(digital({{1, 0}}), -200327);
+    EXPECT_EQ(digital({{1, 0}, {0, 1}}), -209824);
 }
 
 TEST_F(ArrayWrites, OfWaveformsAcceptNoElementOrViewThatWirebenchCouldNotGive)

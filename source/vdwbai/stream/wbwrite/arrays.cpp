@@ -16,7 +16,7 @@ struct tRawWrite {
     void trace(tCallTrace& trace) const { Array{"data", data}.trace(trace); }
     bool isGiven(tStatus2& /*status*/) const { return true; }
 
-    uint32_t prepare(tTask& task, tStatus2& status) const
+    tSamplesPerChannel prepare(tTask& task, tStatus2& status) const
     {
         iTaskWriter* writer = requireWriter(&task, status);
         const uint64_t bytesPerScan = writer ? writer->getRawBytesPerScan(status) : 0;
@@ -24,9 +24,9 @@ struct tRawWrite {
         // A writer that takes no bytes per scan cannot be given any.
         if (!require(status.isFatal() || (bytesPerScan != 0 && bytes % bytesPerScan == 0), kErrorNotWholeScans,
                      status)) {
-            return 0;
+            return {};
         }
-        return static_cast<uint32_t>(bytes / bytesPerScan);
+        return {static_cast<uint32_t>(bytes / bytesPerScan)};
     }
 
     void transfer(tTask& /*task*/, iTaskWriter& writer, uint32_t samples, uint64_t& written, tStatus2& status) const
@@ -47,13 +47,18 @@ struct tRowsWrite {
     void trace(tCallTrace& trace) const { Array{"data", data}.trace(trace); }
     bool isGiven(tStatus2& /*status*/) const { return true; }
 
-    uint32_t prepare(tTask& /*task*/, tStatus2& /*status*/)
+    tSamplesPerChannel prepare(tTask& /*task*/, tStatus2& /*status*/)
     {
-        if (hasBlock(data) && (*data)->sizes[0] > 0 && (*data)->sizes[1] > 0) {
-            channels = static_cast<uint32_t>((*data)->sizes[0]);
-            samples = static_cast<uint32_t>((*data)->sizes[1]);
+        if (!hasBlock(data)) {
+            return {};
         }
-        return samples;
+        const int32_t rows = (*data)->sizes[0];
+        const int32_t length = (*data)->sizes[1];
+        if (rows > 0 && length > 0) {
+            channels = static_cast<uint32_t>(rows);
+            samples = static_cast<uint32_t>(length);
+        }
+        return {.toWrite = samples, .forAbortButton = static_cast<uint32_t>(std::max(length, 0))};
     }
 
     void transfer(tTask& /*task*/, iTaskWriter& writer, uint32_t /*samples*/, uint64_t& written, tStatus2& status) const

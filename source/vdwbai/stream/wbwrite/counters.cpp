@@ -41,7 +41,7 @@ struct tOnePulse {
         second.trace(trace);
     }
     bool isGiven(tStatus2& /*status*/) const { return true; }
-    uint32_t prepare(tTask& /*task*/, tStatus2& /*status*/) const { return 1; }
+    tSamplesPerChannel prepare(tTask& /*task*/, tStatus2& /*status*/) const { return {1}; }
 
     void transfer(tTask& /*task*/, iTaskWriter& writer, uint32_t samples, uint64_t& written, tStatus2& status) const
     {
@@ -71,9 +71,9 @@ struct tPulses {
     void trace(tCallTrace& trace) const { PulseArray<Pulse>{"data", data}.trace(trace); }
     bool isGiven(tStatus2& /*status*/) const { return true; }
 
-    uint32_t prepare(tTask& /*task*/, tStatus2& /*status*/) const
+    tSamplesPerChannel prepare(tTask& /*task*/, tStatus2& /*status*/) const
     {
-        return Layout == kOneForEachChannel ? std::min(count(), 1U) : count();
+        return {Layout == kOneForEachChannel ? std::min(count(), 1U) : count()};
     }
 
     void transfer(tTask& /*task*/, iTaskWriter& writer, uint32_t samples, uint64_t& written, tStatus2& status) const

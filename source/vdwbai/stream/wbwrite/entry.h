@@ -7,7 +7,7 @@
 //
 //   trace(tCallTrace&)                                  logs it as an input;
 //   isGiven(tStatus2&)                                  refuses what cannot be read through, before the task is used;
-//   prepare(tTask&, tStatus2&)                          finds the samples, and answers how many per channel;
+//   prepare(tTask&, tStatus2&)                          finds the samples, and answers a tSamplesPerChannel;
 //   transfer(tTask&, iTaskWriter&, samples, written&, tStatus2&)   hands them to the writer, on a status without error;
 //   release(tStatus2&)                                  gives back what `prepare` took, whatever happened.
 #pragma once
@@ -29,19 +29,27 @@ struct tWriteRow {
     bool isCoreLocked = false;
 };
 
+/// What a write's data hold.
+struct tSamplesPerChannel {
+    /// What the writer is asked for.
+    uint32_t toWrite = 0;
+    /// What the abort button goes by. Rows of samples for no channel write none, but are judged by their length.
+    uint32_t forAbortButton = toWrite;
+};
+
 /// The part of a write that runs under the task's lock. Answers the samples written per channel.
 template <class Data>
 uint32_t runWrite(const tWriteRow& row, tTask& task, double timeout, HostBoolean autoStart, Data& data,
                   tStatus2& status)
 {
-    const uint32_t samples = data.prepare(task, status);
+    const tSamplesPerChannel samples = data.prepare(task, status);
     uint32_t samplesWritten = 0;
     {
-        const tWBAbortRegistrar abortButton(&task, row.isAbortable ? samples : 0, status);
+        const tWBAbortRegistrar abortButton(&task, row.isAbortable ? samples.forAbortButton : 0, status);
         iTaskWriter* writer = prepareWrite(row.order, task, autoStart, timeout, status);
         uint64_t written = 0;
         if (writer) {
-            data.transfer(task, *writer, samples, written, status);
+            data.transfer(task, *writer, samples.toWrite, written, status);
         }
         samplesWritten = toSamplesWritten(written, status);
     }

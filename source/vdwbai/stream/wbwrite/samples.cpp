@@ -117,10 +117,10 @@ struct tSampleWrite {
     void trace(tCallTrace& trace) const { Form::trace(trace, data); }
     bool isGiven(tStatus2& status) const { return Form::isGiven(data, status); }
 
-    uint32_t prepare(tTask& /*task*/, tStatus2& /*status*/)
+    tSamplesPerChannel prepare(tTask& /*task*/, tStatus2& /*status*/)
     {
         placement = Place(data);
-        return placement.samples;
+        return {placement.samples};
     }
 
     void transfer(tTask& task, iTaskWriter& writer, uint32_t samples, uint64_t& written, tStatus2& status) const

@@ -44,14 +44,14 @@ struct tWaveformWrite {
     void trace(tCallTrace& trace) const { WaveformArray{array, kKind, tDigitalTrace::kBytePerSample}.trace(trace); }
     bool isGiven(tStatus2& status) const { return requirePointer(array, status); }
 
-    uint32_t prepare(tTask& task, tStatus2& status)
+    tSamplesPerChannel prepare(tTask& task, tStatus2& status)
     {
         flag = readWaveformTimingFlag(task, status);
         if (requireWriter(&task, status)) {
             waveforms.prepare(*array, kKind, flag, samplesOf(task),
                               kIsDigital ? &task.writeCache.digitalLineCounts : nullptr, status);
         }
-        return waveforms.samplesPerChannel();
+        return {waveforms.samplesPerChannel()};
     }
 
     void transfer(tTask& task, iTaskWriter& writer, uint32_t samples, uint64_t& written, tStatus2& status)
