@@ -7,6 +7,7 @@
 #include <vdwbai/vdwbai.h>
 
 #include <chrono>
+#include <span>
 #include <string_view>
 
 namespace nBench {
@@ -25,14 +26,33 @@ struct tTarget {
 /// Such exports are compiled for size.
 inline const tTarget kOncePerProgram{2.0, "called once per program"};
 
-/// Prints a line for each figure, and remembers whether any missed its target.
+/// A burst of other work on the machine misses a target once, where a regression misses it every time. So a timing
+/// that misses is measured again, at most twice more, and counts as missed only when every measurement missed. A count
+/// of allocations is judged once: a growth that allocates in the first thousand repeats may not in the next.
+constexpr size_t kMostMeasurements = 3;
+
+/// One measurement of an export's time and of the same work done directly, in seconds a call.
+struct tRatio {
+    double exported;
+    double direct;
+
+    double value() const { return exported / direct; }
+};
+
+/// One measurement of a speed-up on several threads: `share` is the median of the rounds' quotients of it and of what
+/// it is measured against, whose own speed-up is `referenceSpeedUp`.
+struct tScaling {
+    double speedUp;
+    double share;
+    double referenceSpeedUp;
+};
+
+/// Prints a line for each figure, and remembers whether any missed its target. A figure of several measurements is
+/// printed with the last, and the line lists them all.
 class tResults {
 public:
-    void addRatio(const char* name, double exported, double direct, const tTarget& target);
-    /// How a speed-up on several threads compares with that of what it is measured against: `share` is the median of
-    /// the rounds' quotients of the two.
-    void addScaling(const char* name, double speedUp, double share, const char* reference, double referenceSpeedUp,
-                    double target);
+    void addRatio(const char* name, std::span<const tRatio> measurements, const tTarget& target);
+    void addScaling(const char* name, std::span<const tScaling> measurements, const char* reference, double target);
     void addAllocations(const char* name, int64_t allocations);
 
     bool hasMissed() const { return _hasMissed; }
@@ -71,13 +91,20 @@ void compare(tResults& results, const char* name, const tTarget& target, int cal
 {
     constexpr int kRounds = 201;
 
-    std::vector<double> exportedTimes;
-    std::vector<double> directTimes;
-    for (int round = 0; round < kRounds; ++round) {
-        exportedTimes.push_back(timePerCall(calls, exported));
-        directTimes.push_back(timePerCall(calls, direct));
+    const auto measure = [&] {
+        std::vector<double> exportedTimes;
+        std::vector<double> directTimes;
+        for (int round = 0; round < kRounds; ++round) {
+            exportedTimes.push_back(timePerCall(calls, exported));
+            directTimes.push_back(timePerCall(calls, direct));
+        }
+        return tRatio{median(exportedTimes), median(directTimes)};
+    };
+    std::vector<tRatio> measurements{measure()};
+    while (measurements.back().value() > target.most && measurements.size() < kMostMeasurements) {
+        measurements.push_back(measure());
     }
-    results.addRatio(name, median(exportedTimes), median(directTimes), target);
+    results.addRatio(name, measurements, target);
 }
 
 /// What a thousand repeats of a call take from the framework's and from Wirebench's memory.

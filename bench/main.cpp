@@ -4,21 +4,46 @@
 #include <wirebench/manager.h>
 
 #include <cstdio>
+#include <string>
 
 namespace nBench {
 
-void tResults::addRatio(const char* name, double exported, double direct, const tTarget& target)
+namespace {
+
+/// Nothing for a figure that met its target the first time; else how many measurements it took, and each of them.
+template <class Measurement, class Figure>
+std::string measurementsOf(std::span<const Measurement> measurements, Figure figure)
 {
-    std::printf("%-42s %10.1f ns  direct %10.1f ns  ratio %5.3f  at most %.2f  %s%s%s\n", name, exported * 1e9,
-                direct * 1e9, exported / direct, target.most, judge(exported / direct <= target.most),
+    if (measurements.size() == 1) {
+        return {};
+    }
+    std::string line = " in " + std::to_string(measurements.size()) + " measurements:";
+    for (const Measurement& measurement : measurements) {
+        char text[32];
+        std::snprintf(text, sizeof(text), "%.3f", figure(measurement));
+        line += (&measurement == measurements.data() ? " " : ", ") + std::string(text);
+    }
+    return line;
+}
+
+} // namespace
+
+void tResults::addRatio(const char* name, std::span<const tRatio> measurements, const tTarget& target)
+{
+    const tRatio& last = measurements.back();
+    const std::string all = measurementsOf(measurements, [](const tRatio& ratio) { return ratio.value(); });
+    std::printf("%-42s %10.1f ns  direct %10.1f ns  ratio %5.3f  at most %.2f  %s%s%s%s\n", name, last.exported * 1e9,
+                last.direct * 1e9, last.value(), target.most, judge(last.value() <= target.most), all.c_str(),
                 target.reason ? ", " : "", target.reason ? target.reason : "");
 }
 
-void tResults::addScaling(const char* name, double speedUp, double share, const char* reference,
-                          double referenceSpeedUp, double target)
+void tResults::addScaling(const char* name, std::span<const tScaling> measurements, const char* reference,
+                          double target)
 {
-    std::printf("%-42s %10.2f times one thread's rate, %.3f of %s %.2f  at least %.2f  %s\n", name, speedUp, share,
-                reference, referenceSpeedUp, target, judge(share >= target));
+    const tScaling& last = measurements.back();
+    const std::string all = measurementsOf(measurements, [](const tScaling& scaling) { return scaling.share; });
+    std::printf("%-42s %10.2f times one thread's rate, %.3f of %s %.2f  at least %.2f  %s%s\n", name, last.speedUp,
+                last.share, reference, last.referenceSpeedUp, target, judge(last.share >= target), all.c_str());
 }
 
 void tResults::addAllocations(const char* name, int64_t allocations)
