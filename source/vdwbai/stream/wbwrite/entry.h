@@ -29,7 +29,7 @@ struct tWriteRow {
     bool isCoreLocked = false;
 };
 
-/// What a write's data hold.
+/// How many samples per channel a write's data hold.
 struct tSamplesPerChannel {
     /// What the writer is asked for.
     uint32_t toWrite = 0;
