@@ -37,6 +37,7 @@ struct tRatio {
     double direct;
 
     double value() const { return exported / direct; }
+    bool meets(const tTarget& target) const { return value() <= target.most; }
 };
 
 /// One measurement of a speed-up on several threads: `share` is the median of the rounds' quotients of it and of what
@@ -45,6 +46,8 @@ struct tScaling {
     double speedUp;
     double share;
     double referenceSpeedUp;
+
+    bool meets(double target) const { return share >= target; }
 };
 
 /// Prints a line for each figure, and remembers whether any missed its target. A figure of several measurements is
@@ -101,7 +104,7 @@ void compare(tResults& results, const char* name, const tTarget& target, int cal
         return tRatio{median(exportedTimes), median(directTimes)};
     };
     std::vector<tRatio> measurements{measure()};
-    while (measurements.back().value() > target.most && measurements.size() < kMostMeasurements) {
+    while (!measurements.back().meets(target) && measurements.size() < kMostMeasurements) {
         measurements.push_back(measure());
     }
     results.addRatio(name, measurements, target);

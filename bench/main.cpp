@@ -33,7 +33,7 @@ void tResults::addRatio(const char* name, std::span<const tRatio> measurements, 
     const tRatio& last = measurements.back();
     const std::string all = measurementsOf(measurements, [](const tRatio& ratio) { return ratio.value(); });
     std::printf("%-42s %10.1f ns  direct %10.1f ns  ratio %5.3f  at most %.2f  %s%s%s%s\n", name, last.exported * 1e9,
-                last.direct * 1e9, last.value(), target.most, judge(last.value() <= target.most), all.c_str(),
+                last.direct * 1e9, last.value(), target.most, judge(last.meets(target)), all.c_str(),
                 target.reason ? ", " : "", target.reason ? target.reason : "");
 }
 
@@ -43,7 +43,7 @@ void tResults::addScaling(const char* name, std::span<const tScaling> measuremen
     const tScaling& last = measurements.back();
     const std::string all = measurementsOf(measurements, [](const tScaling& scaling) { return scaling.share; });
     std::printf("%-42s %10.2f times one thread's rate, %.3f of %s %.2f  at least %.2f  %s%s\n", name, last.speedUp,
-                last.share, reference, last.referenceSpeedUp, target, judge(last.share >= target), all.c_str());
+                last.share, reference, last.referenceSpeedUp, target, judge(last.meets(target)), all.c_str());
 }
 
 void tResults::addAllocations(const char* name, int64_t allocations)

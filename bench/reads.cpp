@@ -232,7 +232,7 @@ void measureThreads(tResults& results)
     std::vector<tScaling> directFigures;
     std::vector<tScaling> exportFigures;
     const auto misses = [](const std::vector<tScaling>& figures, double target) {
-        return figures.empty() || figures.back().share < target;
+        return figures.empty() || !figures.back().meets(target);
     };
     for (size_t i = 0; i < kMostMeasurements; ++i) {
         const bool directMisses = misses(directFigures, kDirectTarget);
